@@ -2,6 +2,9 @@
 
 #include "platform/locale/Format.h"
 #include "platform/profile/Profile.h"
+#include "ui/Program.h"
+#include "ui/liittolev.h"
+#include "ui/mitoitus.h"
 
 #include <limits>
 
@@ -58,4 +61,103 @@ std::string FirstToken(std::string_view text)
     while (end < text.size() && static_cast<unsigned char>(text[end]) > 32)
         ++end;
     return std::string(text.substr(begin, end - begin));
+}
+
+namespace {
+
+std::string readText(std::string_view section, std::string_view key, std::string_view defaultValue,
+                     int bufferSize)
+{
+    return plat::profile::readText(file(), section, key, defaultValue, bufferSize);
+}
+
+// The check box accepts 0 and 1; any other stored value is taken as 0.
+int creepOption(int stored) { return stored == 1 ? 1 : 0; }
+
+}  // namespace
+
+void ReadDesignDefaults(liittolev& w)
+{
+    w.lisäteräsvarmuus.setText(readText("Dimensioning", "SteelSafetyFactor", plat::formatFixed(1.15), 100));
+    w.betoninvarmuus.setText(readText("Dimensioning", "ConcreteSafetyFactor", plat::formatFixed(1.50), 100));
+
+    const int option = creepOption(plat::profile::readInt(file(), "Dimensioning", "FreeCreep", 0));
+    const std::string creep = readText("Dimensioning", "Creep", "", 100);
+    const std::string shrinkage = readText("Dimensioning", "Shrinkage", "", 100);
+    w.maaritaviruma.setValue(option);
+    w.viruma.setText(FirstToken(creep));
+    w.kutistuma.setText(FirstToken(shrinkage));
+    ApplyCreepOption(w, option);
+
+    w.omapainovarmuus.setText(FirstToken(readText("Dimensioning", "OwnSafetyW", plat::formatFixed(1.35), 100)));
+    w.palovarmuus.setText(FirstToken(readText("Dimensioning", "FireSafetyW", plat::formatFixed(1.00), 100)));
+    w.hyötyvarmuus.setText(
+        FirstToken(readText("Dimensioning", "AdditionalSafetyW", plat::formatFixed(1.50), 100)));
+    w.lisäteräs.setText(FirstToken(readText("Dimensioning", "SteelStrength", "500", 100)));
+}
+
+void WriteDesignDefaults(liittolev& w)
+{
+    auto numberOr = [](const std::string& text, const char* fallback) {
+        return plat::isNumber(text) ? plat::trim(text) : std::string(fallback);
+    };
+    write("Dimensioning", "SteelSafetyFactor", numberOr(w.lisäteräsvarmuus.text(), "1.15"));
+    write("Dimensioning", "ConcreteSafetyFactor", numberOr(w.betoninvarmuus.text(), "1.50"));
+    write("Dimensioning", "FreeCreep", plat::trim(plat::numberText(w.maaritaviruma.value())));
+    write("Dimensioning", "Creep", plat::trim(w.viruma.text()));
+    write("Dimensioning", "Shrinkage", plat::trim(w.kutistuma.text()));
+    write("Dimensioning", "OwnSafetyW", plat::trim(w.omapainovarmuus.text()));
+    write("Dimensioning", "FireSafetyW", plat::trim(w.palovarmuus.text()));
+    write("Dimensioning", "AdditionalSafetyW", plat::trim(w.hyötyvarmuus.text()));
+    write("Dimensioning", "SteelStrength", plat::trim(w.lisäteräs.text()));
+}
+
+void ApplyCreepOption(liittolev& w, int value)
+{
+    w.maaritaviruma.setValue(creepOption(value));
+    // The same enabling and colours as a click of the box, also when its
+    // value did not change.
+    w.maaritaviruma_Click();
+}
+
+void ReadContactDetails(Program& program)
+{
+    program.designerName = plat::trim(readText("Titles", "Rname", "", 80));
+    program.designerFirm = plat::trim(readText("Titles", "Fname", "", 80));
+    program.designerStreet = plat::trim(readText("Titles", "Address", "", 80));
+    program.designerPostcode = plat::trim(readText("Titles", "Postcode", "", 20));
+    program.designerTown = plat::trim(readText("Titles", "PostAddress", "", 80));
+    program.designerPhone = plat::trim(readText("Titles", "Tele", "", 30));
+}
+
+void WriteContactDetails(const Program& program)
+{
+    write("Titles", "Rname", program.designerName);
+    write("Titles", "Fname", program.designerFirm);
+    write("Titles", "Address", program.designerStreet);
+    write("Titles", "PostCode", program.designerPostcode);
+    write("Titles", "PostAddress", program.designerTown);
+    write("Titles", "Tele", program.designerPhone);
+}
+
+void SaveSettings(Program& program)
+{
+    liittolev& main = program.mainWindow.get();
+    mitoitus& spans = program.spanWindow.get();
+    double resultsLeft = 0, resultsTop = 0;
+    program.ResultsPosition(resultsLeft, resultsTop);
+
+    write("Position", "StartupX", plat::numberText(main.left()));
+    write("Position", "StartupY", plat::numberText(main.top()));
+    write("Position", "MeasurementX", plat::numberText(spans.left()));
+    write("Position", "MeasurementY", plat::numberText(spans.top()));
+    write("Position", "ResultX", plat::numberText(resultsLeft));
+    write("Position", "ResultY", plat::numberText(resultsTop));
+
+    write("Titles", "Holes", plat::numberText(program.spanCount));
+    write("Titles", "FTime", plat::numberText(spans.palonkestoaika(0).listIndex()));
+
+    WriteDesignDefaults(main);
+
+    write("Lang", "Language", plat::trim(plat::numberText(program.languageBase)));
 }
