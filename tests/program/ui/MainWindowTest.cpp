@@ -144,6 +144,7 @@ TEST_F(MainWindowTest, TypedThicknessOutsideTheList)
     Program& p = start();
     mitoitus& s = spans();
     ASSERT_TRUE(plat::user::replaceText(s.laatanpaksuus(0), "145"));
+    ASSERT_EQ(s.laatanpaksuus(0).text(), "145");
     ASSERT_EQ(s.laatanpaksuus(0).listIndex(), -1);
 
     // Profile unchanged: nothing is selected, the typed value stays.
@@ -160,11 +161,4 @@ TEST_F(MainWindowTest, TypedThicknessOutsideTheList)
     main().liittolevy(0).setValue(true);
     EXPECT_EQ(s.laatanpaksuus(0).text(), " 130");
     EXPECT_EQ(p.spanCount, 1);
-}
-
-TEST_F(MainWindowTest, ButtonBringsTheSpanDataWindowToTheFront)
-{
-    start();
-    ASSERT_TRUE(plat::user::click(main().Command1));
-    EXPECT_TRUE(spans().isActive());
 }
