@@ -220,6 +220,7 @@ TEST_F(SpanWindowTest, LayoutFromFourSpansToOneAndToThree)
     EXPECT_EQ(s.samaFrm.left(), 3200);
     EXPECT_EQ(s.toimintaPnl.left(), 1440);
     EXPECT_EQ(s.toimintaPnl.width(), s.samaFrm.width());
+    EXPECT_EQ(s.lisaPnl.width(), s.clientWidth());
     EXPECT_EQ(s.left(), 2000);
     EXPECT_EQ(s.top(), 1000);
     EXPECT_TRUE(s.visible());
