@@ -72,7 +72,7 @@ bool DesignCalculation::CalculateAllSpans(const DesignFields& fields, DesignRunV
 bool DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, DesignRunView& view,
                                           const TextSource& texts)
 {
-    in_ = &inputs;
+    inputs_ = inputs;
     n_ = inputs.spanCount;
     int current = 0;
     try {
@@ -105,10 +105,8 @@ bool DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, DesignRunV
         DesignMessage m = makeMessage(texts, kCannotCalculateText, kErroneousValueTitle);
         m.prompt += plat::trim(plat::numberText(current + 1)) + ".";
         view.showMessage(m);
-        in_ = nullptr;
         return false;
     }
-    in_ = nullptr;
     return true;
 }
 
@@ -125,7 +123,7 @@ void DesignCalculation::reset()
     flags.omegaWarned = {0, 0, 0};
     flags.supportRatioExceeded = false;
 
-    const DesignInputs& in = *in_;
+    const DesignInputs& in = inputs_;
     run.deadLoadFactor = in.deadLoadFactor;
     run.liveLoadFactor = in.liveLoadFactor;
     run.finalCreep = in.finalCreep;
@@ -136,7 +134,7 @@ void DesignCalculation::reset()
 
 void DesignCalculation::spanInputs(int i, DesignRunView& view)
 {
-    const DesignInputs& in = *in_;
+    const DesignInputs& in = inputs_;
     const SpanInputs& s = in.spans[i];
     const bool p45 = in.sheetProfile == 0;
 
@@ -192,7 +190,7 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
 
 void DesignCalculation::bendingAndDeflection(int i)
 {
-    const DesignInputs& in = *in_;
+    const DesignInputs& in = inputs_;
     const bool p45 = in.sheetProfile == 0;
     const double Ap = results.sheetArea[i];
     const double fyd = section.sheetDesignStrength[i];
@@ -263,7 +261,7 @@ void DesignCalculation::bendingAndDeflection(int i)
 
 void DesignCalculation::shearAndBond(int i)
 {
-    const DesignInputs& in = *in_;
+    const DesignInputs& in = inputs_;
     const bool p45 = in.sheetProfile == 0;
     const double Ap = results.sheetArea[i];
     const double As = section.spanBarArea[i];
@@ -297,7 +295,7 @@ void DesignCalculation::shearAndBond(int i)
 
 void DesignCalculation::fireSimplySupported(int i)
 {
-    const DesignInputs& in = *in_;
+    const DesignInputs& in = inputs_;
     if (section.fireClass[i] < 0) {
         fire.fireSpan[fireIndex(i, 0)] = results.spanLength[i];
         return;
@@ -345,7 +343,7 @@ double DesignCalculation::fireCompressionDepth(int f, double area) const
 
 void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunView& view, const TextSource& texts)
 {
-    const DesignInputs& in = *in_;
+    const DesignInputs& in = inputs_;
     const bool p45 = in.sheetProfile == 0;
     const int k = (i == 0) ? 0 : (side == 0 ? i - 1 : i);
     const double fsd = section.reinforcementDesignStrength[i];
@@ -481,7 +479,7 @@ double DesignCalculation::ComputeInnerSupportMoment(int i, int side, short sheet
         c = 2;
     else
         return 0;
-    const double A = in_->supports[c].barArea;
+    const double A = inputs_.supports[c].barArea;
     if (A == 0)
         return 0;
     const double heq = section.equivalentThickness[i];

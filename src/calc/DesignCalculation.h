@@ -34,7 +34,7 @@ public:
 
     // Hogging resistance (kNm/m) of the far (right) support of inner span i on
     // side 0, and its four fire moments; 0 for any other span and side. Runs
-    // inside a calculation (reads the run's inputs and span i's section).
+    // on the inputs and span i's section of the last run.
     double ComputeInnerSupportMoment(int span, int side, short sheetProfile, double fck, double gammaC,
                                      double ribWidthRatio, double& fireMoment0, double& fireMoment1,
                                      double& fireMoment2, double& fireMoment3);
@@ -56,7 +56,7 @@ private:
     void runSummary(DesignRunView& view, const TextSource& texts);
     double fireCompressionDepth(int fireClass, double area) const;
 
-    const DesignInputs* in_ = nullptr;
+    DesignInputs inputs_;   // the inputs of the last run
     int n_ = 1;
     double bondBase_ = 0;
     double ribWidthRatio_ = 0;

@@ -56,3 +56,290 @@ TEST(WorkedCase, ShearAndBond)
 }
 
 }  // namespace
+
+namespace {
+
+DesignFields spans(int n, const char* length)
+{
+    DesignFields f = workedProject();
+    f.spanCount = static_cast<short>(n);
+    for (auto& s : f.spans)
+        s.jannemitta = length;
+    return f;
+}
+
+void supportBars(DesignFields& f, int support, const char* area, const char* name)
+{
+    f.supports[support].tukiteräs = area;
+    f.supports[support].tukinimi = name;
+}
+
+bool allFinite(const DesignCalculation& c)
+{
+    auto finite = [](const auto& a) {
+        return std::all_of(a.begin(), a.end(), [](double v) { return std::isfinite(v); });
+    };
+    const auto& r = c.results;
+    const auto& s = c.section;
+    const auto& k = c.checks;
+    const auto& f = c.fire;
+    return finite(r.spanLength) && finite(r.sheetArea) && finite(r.momentResistance) &&
+           finite(r.supportMomentResistance) && finite(r.bendingStiffness) && finite(r.shearResistance) &&
+           finite(r.bondLimitedSpan) && finite(r.supportReactions) && finite(r.admissibleSpans) &&
+           finite(r.governingSpans) && finite(s.effectiveDepth) && finite(s.designLoad) &&
+           finite(k.spanOmega) && finite(k.bendingSpan) && finite(k.deflectionSpan) && finite(k.shearSpan) &&
+           finite(k.supportOmega) && finite(k.continuousBendingSpan) && finite(f.fireSpan) &&
+           finite(f.continuousFireSpan) && finite(f.fireSupportMomentSum) && finite(c.firstSideSpans);
+}
+
+TEST(WorkedCase, ShearRatio)
+{
+    DesignRun r(workedProject());
+    const auto& c = r.calc;
+    EXPECT_NEAR((c.results.sheetArea[0]) / (130 * 570), 0.014661, 0.0000005);
+}
+
+TEST(SingleSpan, WritesOfTheRunInOrder)
+{
+    DesignRun r(workedProject());
+    ASSERT_TRUE(r.completed);
+    const std::vector<std::string> expected = {
+        "span 0 length [4000 mm]",
+        "span 0 anchorage hidden",
+        "chart 0 pass 0 side 0",
+        "support 0 anchorage hidden",
+        "chart 0 pass 1 side 0",
+        "status 0 blue [<976>]",
+        "props",
+        "reaction 0 [16.14 kN/m]",
+        "reaction 1 [16.14]",
+        "message [<1042>] title [<1042>]",
+        "report on",
+        "resistances on",
+    };
+    EXPECT_EQ(r.view.log, expected);
+    const auto& c = r.calc;
+    // Without support bars the continuous spans are the simply supported ones.
+    for (int crit = 0; crit < 5; ++crit)
+        EXPECT_EQ(c.results.admissibleSpans[admissibleIndex(1, crit, 0)],
+                  c.results.admissibleSpans[admissibleIndex(0, crit, 0)])
+            << crit;
+    EXPECT_EQ(c.results.supportReactions[0], 4000 * 8.07 / 2);
+    EXPECT_EQ(c.results.supportReactions[1], 4000 * 8.07 / 2);
+    // No fire requirement: the fire entries are the span length.
+    EXPECT_EQ(c.results.admissibleSpans[admissibleIndex(0, Fire, 0)], 4000);
+    EXPECT_EQ(c.results.admissibleSpans[admissibleIndex(1, Fire, 0)], 4000);
+    EXPECT_EQ(c.results.spanDesigned[0], 1.0);
+}
+
+TEST(TwoSpans, DuctilityAndRatioMessagesOncePerSupport)
+{
+    // 16c150 over the support: omega_s 0.41, M'/M 1.41; the bending span 6352.5
+    // is below L, so the support reinforcement is needed.
+    DesignFields f = spans(2, "7000");
+    supportBars(f, 0, "1340", "16c150");
+    DesignRun r(f);
+    ASSERT_TRUE(r.completed);
+    const auto& c = r.calc;
+    EXPECT_NEAR(c.checks.supportOmega[0], 0.4116, 0.00005);
+    ASSERT_EQ(r.view.messages.size(), 2u);
+    EXPECT_EQ(r.view.messages[0].prompt, "<1039> 1<1040>");
+    EXPECT_EQ(r.view.messages[0].title, "<1041>");
+    EXPECT_EQ(r.view.messages[1].prompt, "<1061> 1.");
+    EXPECT_EQ(r.view.messages[1].title, "");
+    EXPECT_TRUE(c.flags.supportRatioExceeded);
+
+    // The red label is written once, before its message; span 1 leaves it alone.
+    std::vector<std::string> omegaWrites;
+    for (const auto& line : r.view.log)
+        if (line.rfind("omega", 0) == 0 || line.rfind("message", 0) == 0)
+            omegaWrites.push_back(line);
+    const std::vector<std::string> expected = {
+        "omega 0 [0.41>0.35]",
+        "omega 0 red",
+        "omega 0 shown",
+        "message [<1039> 1<1040>] title [<1041>]",
+        "message [<1061> 1.] title []",
+        // The deflection decides against the spans: the run failed, the omegas are hidden.
+        "omega 0 hidden",
+        "omega 1 hidden",
+        "omega 2 hidden",
+    };
+    EXPECT_EQ(omegaWrites, expected);
+    EXPECT_FALSE(r.logged("props"));
+    EXPECT_TRUE(r.logged("resistances off"));
+}
+
+TEST(TwoSpans, SupportReactionsWithTheHoggingMoment)
+{
+    DesignFields f = spans(2, "4000");
+    supportBars(f, 0, "335", "8c150");
+    DesignRun r(f);
+    ASSERT_TRUE(r.completed);
+    const auto& c = r.calc;
+    EXPECT_NEAR(c.results.supportMomentResistance[0], 17.42, 0.005);
+    EXPECT_NEAR(c.checks.supportOmega[0], 0.1353, 0.00005);
+    const double V = 4000 * 8.07 / 2;
+    const double dV = 1000 * c.results.supportMomentResistance[0] / 4;
+    EXPECT_DOUBLE_EQ(c.results.supportReactions[0], V);
+    EXPECT_DOUBLE_EQ(c.results.supportReactions[1], 2 * (V + dV));
+    EXPECT_DOUBLE_EQ(c.results.supportReactions[2], V);
+    const std::vector<std::string> reactions = {"reaction 0 [16.14 kN/m]", "reaction 1 [40.99]",
+                                                "reaction 1 [40.99]", "reaction 2 [16.14]"};
+    std::vector<std::string> written;
+    for (const auto& line : r.view.log)
+        if (line.rfind("reaction", 0) == 0)
+            written.push_back(line);
+    EXPECT_EQ(written, reactions);
+    // The support bar anchorage: base length plus the mean slab thickness less 20.
+    EXPECT_TRUE(r.logged("support 0 anchorage [ " +
+                         plat::format(plat::intFloor(c.checks.supportBarAnchorage[0]), "######") + "]"));
+    EXPECT_NEAR(c.checks.supportBarAnchorage[0] - 130, 8 * 434.7826 * 1.5 / (4 * 2.25 * 0.21 * std::pow(25, 2.0 / 3.0)),
+                0.05);
+    // An end span with r = M'/M: the end shear factor 1 - 0.2 r.
+    EXPECT_NEAR(c.checks.endShearFactor[0], 1 - 0.2 * c.checks.supportMomentRatio[0], 1e-15);
+}
+
+TEST(TwoSpans, OmegaWithinTheLimitIsDarkGreenWithoutMessage)
+{
+    DesignFields f = spans(2, "6500");
+    supportBars(f, 0, "335", "8c150");
+    DesignRun r(f);
+    EXPECT_TRUE(r.view.messages.empty());
+    EXPECT_TRUE(r.logged("omega 0 [0.14]"));
+    EXPECT_TRUE(r.logged("omega 0 darkgreen"));
+}
+
+TEST(ThreeSpans, FarSupportMomentOfTheInnerSpan)
+{
+    DesignFields f = spans(3, "4000");
+    supportBars(f, 0, "335", "8c150");
+    supportBars(f, 1, "335", "8c150");
+    DesignRun r(f);
+    ASSERT_TRUE(r.completed);
+    auto& c = r.calc;
+    double m[4];
+    // Support 1 for span 1 with 0.49 of the strip compressed and the factor 0.5.
+    EXPECT_NEAR(c.ComputeInnerSupportMoment(1, 0, 0, 25, 1.5, 0.49, m[0], m[1], m[2], m[3]), 17.64, 0.005);
+    EXPECT_EQ(c.ComputeInnerSupportMoment(0, 0, 0, 25, 1.5, 0.49, m[0], m[1], m[2], m[3]), 0);
+    EXPECT_EQ(c.ComputeInnerSupportMoment(2, 0, 0, 25, 1.5, 0.49, m[0], m[1], m[2], m[3]), 0);
+    EXPECT_EQ(c.ComputeInnerSupportMoment(1, 1, 0, 25, 1.5, 0.49, m[0], m[1], m[2], m[3]), 0);
+    EXPECT_NEAR(c.checks.supportMomentSum[1], 17.64 + 17.42, 0.01);
+    // Equal moments at both ends of the inner span: no change of its shear span.
+    EXPECT_EQ(c.checks.innerShearFactor[1], 1);
+
+    // The inner span is charted on both sides of both passes.
+    std::vector<std::string> charts;
+    for (const auto& line : r.view.log)
+        if (line.rfind("chart 1", 0) == 0)
+            charts.push_back(line);
+    EXPECT_EQ(charts, (std::vector<std::string>{"chart 1 pass 0 side 0", "chart 1 pass 0 side 1",
+                                                "chart 1 pass 1 side 0", "chart 1 pass 1 side 1"}));
+    // The right side adds its extra span to the governing span of the left side.
+    const double adm0 = c.results.admissibleSpans[admissibleIndex(0, Bending, 1)];
+    const double left = c.firstSideSpans[admissibleIndex(1, Bending, 1)];
+    const double right = c.results.admissibleSpans[admissibleIndex(1, Bending, 1)];
+    EXPECT_DOUBLE_EQ(c.results.governingSpans[governingIndex(Bending, 1)], left + right - adm0);
+}
+
+TEST(Fire, SimplySupportedAndContinuousFireSpans)
+{
+    DesignFields f = spans(2, "4000");
+    f.kenttäsijainti = "10 mm";
+    for (auto& s : f.spans) {
+        s.palonkestoaika = 1;   // 30 min
+        s.palokuorma = "1.0";
+    }
+    supportBars(f, 0, "335", "8c150");
+    DesignRun r(f);
+    ASSERT_TRUE(r.completed);
+    const auto& c = r.calc;
+    EXPECT_EQ(c.section.fireClass[0], 0);
+    // With a fire requirement the span bars sit 40 mm from the bottom.
+    EXPECT_EQ(c.section.spanBarDepth[0], 110);
+    EXPECT_NEAR(c.fire.fireSpan[fireIndex(0, 0)], 5060.3, 0.5);
+    EXPECT_EQ(c.results.admissibleSpans[admissibleIndex(0, Fire, 0)], c.fire.fireSpan[fireIndex(0, 0)]);
+    EXPECT_EQ(c.results.admissibleSpans[admissibleIndex(1, Fire, 0)], c.fire.continuousFireSpan[fireIndex(0, 0)]);
+    EXPECT_GT(c.fire.continuousFireSpan[fireIndex(0, 0)], c.fire.fireSpan[fireIndex(0, 0)]);
+    // At 90 and 120 min the sheet counts for nothing: without span bars no fire span.
+    for (int fc : {2, 3}) {
+        EXPECT_EQ(c.fire.fireEffectiveDepth[fireIndex(0, fc)], 0);
+        EXPECT_EQ(c.fire.fireSpan[fireIndex(0, fc)], 0);
+        EXPECT_EQ(c.fire.continuousFireSpan[fireIndex(0, fc)], 0);
+    }
+}
+
+TEST(SpanBars, AnchorageAndDiameterFromTheBarName)
+{
+    DesignFields f = workedProject();
+    f.spans[0].kenttäteräs = "523";
+    f.spans[0].kenttänimi = "10c150";
+    DesignRun r(f);
+    const auto& c = r.calc;
+    EXPECT_EQ(c.section.spanBarDiameter[0], 10);
+    const double base = 10 * 434.7826087 * 1.5 / (4 * 2.25 * 0.21 * std::pow(25, 2.0 / 3.0));
+    EXPECT_NEAR(c.checks.spanBarAnchorage[0], base * 3.142 * 2.25 / 7.0695 + 130, 1e-6);
+    EXPECT_TRUE(r.logged("span 0 anchorage [ " + plat::format(plat::intFloor(c.checks.spanBarAnchorage[0]), "######") + "]"));
+
+    EXPECT_EQ(barDiameter("10k150", "k"), 10);
+    EXPECT_EQ(barDiameter("10k150", "c"), 0);
+    EXPECT_EQ(barDiameter("8c150", "c"), 8);
+    EXPECT_EQ(barDiameter("150c8", "c"), 0);   // not within the first three characters
+    EXPECT_EQ(barDiameter(" ", "c"), 0);
+}
+
+TEST(CannotCalculate, StopsAtOnceWithOneMessageAndNoNaN)
+{
+    // A 20 mm slab on profile 45 leaves no concrete depth in span 2.
+    DesignFields f = spans(3, "4000");
+    f.spans[1].laatanpaksuus = "20";
+    DesignRun r(f);
+    EXPECT_FALSE(r.completed);
+    ASSERT_EQ(r.view.messages.size(), 1u);
+    EXPECT_EQ(r.view.messages[0].prompt, "<1063>2.");
+    EXPECT_EQ(r.view.messages[0].title, "<1022>");
+    EXPECT_EQ(r.view.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(r.view.log.back(), "message [<1063>2.] title [<1022>]");
+    EXPECT_FALSE(r.logged("status 1 red [<977>]"));
+    EXPECT_TRUE(allFinite(r.calc));
+}
+
+TEST(CannotCalculate, ZeroLoadsGiveNoNaN)
+{
+    DesignFields f = workedProject();
+    f.general.omapainovarmuus = "0";
+    f.general.hyötyvarmuus = "0";
+    DesignRun r(f);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.view.messages.size(), 1u);
+    EXPECT_TRUE(allFinite(r.calc));
+}
+
+TEST(Conversion, CommaLocaleAndProfile93)
+{
+    const plat::LocaleInfo saved = plat::currentLocale();
+    plat::setCurrentLocale(plat::commaLocale());
+    DesignFields f = workedProject();
+    f.general.sheetProfile = 1;
+    f.general.levypaksuus = "0,70";
+    f.spans[0].laatanpaksuus = " 170";
+    f.spans[0].hyötykuorma = "2,50";
+    f.general.viruma = "2,0";
+    f.general.kutistuma = "0,5";
+    for (auto* t : {&f.general.lisäteräsvarmuus, &f.general.betoninvarmuus, &f.general.työtuki,
+                    &f.general.omapainovarmuus, &f.general.hyötyvarmuus, &f.general.palovarmuus,
+                    &f.general.Tartuntavarmuus})
+        std::replace(t->begin(), t->end(), '.', ',');
+    DesignRun r(f);
+    plat::setCurrentLocale(saved);
+    ASSERT_TRUE(r.completed);
+    const auto& c = r.calc;
+    EXPECT_EQ(c.coreThickness, 0.63);
+    EXPECT_NEAR(c.results.sheetArea[0], 1081.8, 1e-9);
+    EXPECT_EQ(c.section.equivalentThickness[0], 130);
+    // Below 180 mm only 0.87 of the sheet force enters omega.
+    EXPECT_NEAR(c.checks.sheetOmega[0], 0.87 * 1081.8 * 350 / 1.1 / (1000 * 130 * 25 / 1.5), 1e-12);
+    EXPECT_NEAR(c.section.effectiveDepth[0], 130, 1e-9);
+}
+
+}  // namespace
