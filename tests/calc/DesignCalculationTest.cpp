@@ -23,6 +23,18 @@ struct DesignRun {
     {
         return std::find(view.log.begin(), view.log.end(), line) != view.log.end();
     }
+    // The logged lines that begin with one of the prefixes, in order.
+    std::vector<std::string> lines(std::initializer_list<std::string> prefixes) const
+    {
+        std::vector<std::string> out;
+        for (const auto& line : view.log)
+            for (const auto& p : prefixes)
+                if (line.rfind(p, 0) == 0) {
+                    out.push_back(line);
+                    break;
+                }
+        return out;
+    }
 };
 
 // The worked case: profile 45, 0.90 mm (core 0.83), f_yp 350, C25/1.5, no span
@@ -150,10 +162,6 @@ TEST(TwoSpans, DuctilityAndRatioMessagesOncePerSupport)
     EXPECT_TRUE(c.flags.supportRatioExceeded);
 
     // The red label is written once, before its message; span 1 leaves it alone.
-    std::vector<std::string> omegaWrites;
-    for (const auto& line : r.view.log)
-        if (line.rfind("omega", 0) == 0 || line.rfind("message", 0) == 0)
-            omegaWrites.push_back(line);
     const std::vector<std::string> expected = {
         "omega 0 [0.41>0.35]",
         "omega 0 red",
@@ -165,7 +173,7 @@ TEST(TwoSpans, DuctilityAndRatioMessagesOncePerSupport)
         "omega 1 hidden",
         "omega 2 hidden",
     };
-    EXPECT_EQ(omegaWrites, expected);
+    EXPECT_EQ(r.lines({"omega", "message"}), expected);
     EXPECT_FALSE(r.logged("props"));
     EXPECT_TRUE(r.logged("resistances off"));
 }
@@ -186,11 +194,7 @@ TEST(TwoSpans, SupportReactionsWithTheHoggingMoment)
     EXPECT_DOUBLE_EQ(c.results.supportReactions[2], V);
     const std::vector<std::string> reactions = {"reaction 0 [16.14 kN/m]", "reaction 1 [40.99]",
                                                 "reaction 1 [40.99]", "reaction 2 [16.14]"};
-    std::vector<std::string> written;
-    for (const auto& line : r.view.log)
-        if (line.rfind("reaction", 0) == 0)
-            written.push_back(line);
-    EXPECT_EQ(written, reactions);
+    EXPECT_EQ(r.lines({"reaction"}), reactions);
     // The support bar anchorage: base length plus the mean slab thickness less 20.
     EXPECT_TRUE(r.logged("support 0 anchorage [ " +
                          plat::format(plat::intFloor(c.checks.supportBarAnchorage[0]), "######") + "]"));
@@ -229,11 +233,7 @@ TEST(ThreeSpans, FarSupportMomentOfTheInnerSpan)
     EXPECT_EQ(c.checks.innerShearFactor[1], 1);
 
     // The inner span is charted on both sides of both passes.
-    std::vector<std::string> charts;
-    for (const auto& line : r.view.log)
-        if (line.rfind("chart 1", 0) == 0)
-            charts.push_back(line);
-    EXPECT_EQ(charts, (std::vector<std::string>{"chart 1 pass 0 side 0", "chart 1 pass 0 side 1",
+    EXPECT_EQ(r.lines({"chart 1"}), (std::vector<std::string>{"chart 1 pass 0 side 0", "chart 1 pass 0 side 1",
                                                 "chart 1 pass 1 side 0", "chart 1 pass 1 side 1"}));
     // The right side adds its extra span to the governing span of the left side.
     const double adm0 = c.results.admissibleSpans[admissibleIndex(0, Bending, 1)];
