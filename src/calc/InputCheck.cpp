@@ -48,7 +48,7 @@ std::optional<InputFailure> checkSpan(SpanFields& span, int i, bool bondLengthsG
     if (!atLeast(span.hyötykuorma, 0))
         return fail(1026, Field::hyötykuorma);
     if (span.pitkäaikaisosuus.empty()) {
-        span.pitkäaikaisosuus = "0";
+        span.pitkäaikaisosuus.assign(1, '0');
         shareSetToZero.push_back(i);
     }
     if (!atLeast(span.pitkäaikaisosuus, 0))
