@@ -195,6 +195,8 @@ TEST(TwoSpans, SupportReactionsWithTheHoggingMoment)
     const std::vector<std::string> reactions = {"reaction 0 [16.14 kN/m]", "reaction 1 [40.99]",
                                                 "reaction 1 [40.99]", "reaction 2 [16.14]"};
     EXPECT_EQ(r.lines({"reaction"}), reactions);
+    // The simply supported bending span reaches L: no omega is written.
+    EXPECT_TRUE(r.lines({"omega"}).empty());
     // The support bar anchorage: base length plus the mean slab thickness less 20.
     EXPECT_TRUE(r.logged("support 0 anchorage [ " +
                          plat::format(plat::intFloor(c.checks.supportBarAnchorage[0]), "######") + "]"));
@@ -340,6 +342,93 @@ TEST(Conversion, CommaLocaleAndProfile93)
     // Below 180 mm only 0.87 of the sheet force enters omega.
     EXPECT_NEAR(c.checks.sheetOmega[0], 0.87 * 1081.8 * 350 / 1.1 / (1000 * 130 * 25 / 1.5), 1e-12);
     EXPECT_NEAR(c.section.effectiveDepth[0], 130, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+struct SummaryCase {
+    const char* name;
+    const char* length;
+    const char* liveLoad1;
+    const char* liveLoad2;
+    const char* bondFactor;
+    const char* bondLength1;   // nullptr: bond lengths not given
+    const char* bondLength2;
+    int prompt;   // 0: no message
+    int title;
+};
+
+class RunSummary : public ::testing::TestWithParam<SummaryCase> {};
+
+// Heavy live loads make shear (and, with a high bond factor, bond) decide.
+TEST_P(RunSummary, SaysWhichCriterionDecidesAFailure)
+{
+    const SummaryCase& c = GetParam();
+    DesignFields f = spans(2, c.length);
+    f.spans[0].hyötykuorma = c.liveLoad1;
+    f.spans[1].hyötykuorma = c.liveLoad2;
+    f.general.Tartuntavarmuus = c.bondFactor;
+    if (c.bondLength1) {
+        f.muuta = 1;
+        f.spans[0].LCPM = c.bondLength1;
+        f.spans[1].LCPM = c.bondLength2;
+    }
+    DesignRun r(f);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.calc.results.spanDesigned[0] + r.calc.results.spanDesigned[1], c.prompt == 1042 ? 2 : 0);
+    std::vector<std::string> expected;
+    if (c.prompt)
+        expected.push_back("message [" + offsetText(c.prompt) + "] title [" + offsetText(c.title) + "]");
+    EXPECT_EQ(r.lines({"message"}), expected);
+    EXPECT_TRUE(r.logged(c.prompt == 1042 ? "resistances on" : "resistances off"));
+    EXPECT_EQ(r.logged("omega 0 hidden"), c.prompt != 1042);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RunSummary,
+    ::testing::Values(SummaryCase{"allDesigned", "4000", "2.50", "2.50", "1.25", nullptr, nullptr, 1042, 1042},
+                      SummaryCase{"shear", "4000", "50", "50", "1.25", nullptr, nullptr, 1044, 1045},
+                      SummaryCase{"bond", "4000", "50", "50", "3", nullptr, nullptr, 1046, 1047},
+                      // A long bond length lets shear decide span 1, a short one bond span 2.
+                      SummaryCase{"shearAndBond", "4000", "50", "50", "1.25", "5000", "200", 1048, 1049},
+                      // Deflection decides: no message.
+                      SummaryCase{"deflection", "5500", "2.50", "2.50", "1.25", nullptr, nullptr, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Bond, GivenBondLengthsGiveASquareRootLaw)
+{
+    DesignFields f = workedProject();
+    f.muuta = 1;
+    f.spans[0].LCPM = "400";
+    DesignRun r1(f);
+    f.spans[0].LCPM = "1600";
+    DesignRun r4(f);
+    EXPECT_NEAR(r4.calc.results.bondLimitedSpan[0], 2 * r1.calc.results.bondLimitedSpan[0], 1e-9);
+    // Without bond lengths the span length does not enter.
+    DesignFields g = workedProject();
+    DesignRun a(g);
+    g.spans[0].jannemitta = "9000";
+    DesignRun b(g);
+    EXPECT_EQ(a.calc.results.bondLimitedSpan[0], b.calc.results.bondLimitedSpan[0]);
+    EXPECT_EQ(a.calc.checks.sheetMomentShare[0], 1);
+}
+
+TEST(Shear, ReinforcementRatioIsCappedAt002)
+{
+    // 12c150 bars in a 100 mm slab: (753 + 1086.38) / (d 0.57 b) is above 0.02.
+    DesignFields f = workedProject();
+    f.spans[0].laatanpaksuus = "100";
+    f.spans[0].kenttäteräs = "753";
+    f.spans[0].kenttänimi = "12c150";
+    DesignRun capped(f);
+    const auto& c = capped.calc;
+    const double d = c.section.effectiveDepth[0];
+    ASSERT_GT((753 + c.results.sheetArea[0]) / (d * 570), 0.02);
+    const double k = 1.6 - 80.0 / 1000;
+    EXPECT_NEAR(c.results.shearResistance[0],
+                0.21 * std::pow(25, 0.667) * d * (0.25 * k * (1.2 + 40 * 0.02) * 570) / 1.5, 1e-6);
 }
 
 }  // namespace
