@@ -143,3 +143,23 @@ TEST(PropSpacingHelpers, MinOfSevenAndCubeRoot)
 }
 
 }  // namespace
+
+namespace {
+
+// Every input the callers can pass gives finite, positive values.
+TEST(SheetProperties, WholeInputDomainIsComputable)
+{
+    for (double height : {45.0, 93.0})
+        for (double t : {0.63, 0.72, 0.82})
+            for (double fy : {320.0, 350.0, 400.0})
+                for (double bs : {10.0, 100.0, 1000.0})
+                    for (double gamma : {1.000001, 1.1, 1.55, 1.7, 1.9, 2.1, 3.0, 4.0, 5.0}) {
+                        SheetSectionValues v{};
+                        ASSERT_NO_THROW(ComputeSheetProperties(v, height, t, fy, bs, gamma))
+                            << height << " " << t << " " << fy << " " << bs << " " << gamma;
+                        for (int slot = 1; slot <= 12; ++slot)
+                            ASSERT_GT(v[slot], 0) << slot;
+                    }
+}
+
+}  // namespace
