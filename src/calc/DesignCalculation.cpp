@@ -28,8 +28,8 @@ std::string valueText(double x)
 double anchorage(double phi, double fsd, double gammaC, double fck, double extra)
 {
     const double half = phi / 2;
-    return checkedDiv(half * half * 3.142 * fsd * gammaC,
-                      checkedPow(fck, 2.0 / 3.0) * phi * 7.0695 * 0.21) + extra;
+    return checked(checkedDiv(half * half * 3.142 * fsd * gammaC,
+                              checkedPow(fck, 2.0 / 3.0) * phi * 7.0695 * 0.21) + extra);
 }
 
 // The span increase factor of a span whose end moments add to its capacity.
@@ -146,25 +146,25 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
     if (in.bondLengthsGiven)
         section.givenBondLength[i] = s.bondLength;
 
-    results.sheetArea[i] = p45 ? coreThickness * 1178 / 0.9 : coreThickness * 1202 / 0.7;
+    results.sheetArea[i] = checked(p45 ? coreThickness * 1178 / 0.9 : coreThickness * 1202 / 0.7);
     bondBase_ = p45 ? 588 : 504;
     ribWidthRatio_ = p45 ? 0.49 : 0.46;
 
-    section.sheetDesignStrength[i] = in.sheetYieldStrength / 1.1;
+    section.sheetDesignStrength[i] = checked(in.sheetYieldStrength / 1.1);
     section.reinforcementDesignStrength[i] = checkedDiv(in.barYieldStrength, in.barPartialFactor);
     section.concreteDesignStrength[i] = checkedDiv(in.concreteStrength, in.concretePartialFactor);
 
     const double h = s.slabThickness;
-    section.equivalentThickness[i] = h - (p45 ? 20 : 40);
-    section.spanBarDepth[i] = h - in.barDistance;
+    section.equivalentThickness[i] = checked(h - (p45 ? 20 : 40));
+    section.spanBarDepth[i] = checked(h - in.barDistance);
     section.stripWidth[i] = in.stripWidth;
 
     section.deflectionLimitRatio[i] = s.deflectionLimitRatio;
     section.liveLoad[i] = s.liveLoad;
-    section.screedLoad[i] = s.screedThickness * 0.024;
-    section.longTermShare[i] = s.longTermSharePercent / 100;
-    section.selfWeight[i] = section.equivalentThickness[i] * 24 / 1000 +
-                            (p45 ? 0.08 : in.nominalSheetThickness * 0.1 / 0.7);
+    section.screedLoad[i] = checked(s.screedThickness * 0.024);
+    section.longTermShare[i] = checked(s.longTermSharePercent / 100);
+    section.selfWeight[i] = checked(section.equivalentThickness[i] * 24 / 1000 +
+                                    (p45 ? 0.08 : in.nominalSheetThickness * 0.1 / 0.7));
     const double g = section.selfWeight[i];
     const double gs = section.screedLoad[i];
     const double q = section.liveLoad[i];
@@ -220,7 +220,7 @@ void DesignCalculation::bendingAndDeflection(int i)
     section.effectiveDepth[i] = d;
     const double mu = omega * (1 - 0.59 * omega);
     checks.relativeMoment[i] = mu;
-    results.momentResistance[i] = fcd * mu * b * (d / 1000) * (d / 1000);
+    results.momentResistance[i] = checked(fcd * mu * b * (d / 1000) * (d / 1000));
     checks.sheetMomentShare[i] = checkedDiv(fyd * Ap * heq, fyd * Ap * heq + As * fsd * ds);
 
     // Stiffness.
@@ -231,8 +231,8 @@ void DesignCalculation::bendingAndDeflection(int i)
     const double C = 1e-9 * heq * heq * heq * b * (9500 * checkedLog(fck)) / 12;
     const double steel = heq * heq * Ap + ds * ds * As;
     const double S = 1e-9 * kEs * steel / 4;
-    checks.uncrackedStiffness[i] = S + C;
-    checks.crackedStiffness[i] = 1e-9 * kEs * steel * (1 - 1.1765 * omega) * (1 - 0.392 * omega);
+    checks.uncrackedStiffness[i] = checked(S + C);
+    checks.crackedStiffness[i] = checked(1e-9 * kEs * steel * (1 - 1.1765 * omega) * (1 - 0.392 * omega));
     const double sp = p45 ? sheet45.stiffnessTerm : sheet93.stiffnessTerm;
     results.bendingStiffness[i] = checked(
         (checks.crackedStiffness[i] + checks.uncrackedStiffness[i]) * checkedDiv(1, Klt) * 0.5 +
@@ -308,26 +308,26 @@ void DesignCalculation::fireSimplySupported(int i)
     const double heq = section.equivalentThickness[i];
     for (int f = 0; f < 4; ++f) {
         const int x = fireIndex(i, f);
-        section.spanBarDepth[i] = h - 40;
+        section.spanBarDepth[i] = checked(h - 40);
         const double ds = section.spanBarDepth[i];
         fire.fireLiveLoad[x] = in.spans[i].fireLiveLoad;
-        fire.fireSheetStrength[x] = in.sheetYieldStrength * fireTables.sheetStrengthFactor[f];
-        fire.fireSpanBarStrength[x] = in.barYieldStrength * fireTables.spanBarStrengthFactor[f];
+        fire.fireSheetStrength[x] = checked(in.sheetYieldStrength * fireTables.sheetStrengthFactor[f]);
+        fire.fireSpanBarStrength[x] = checked(in.barYieldStrength * fireTables.spanBarStrengthFactor[f]);
         fire.fireSupportBarStrength[x] = in.barYieldStrength;
-        fire.fireConcreteStrength[x] = in.concreteStrength * 0.7;
+        fire.fireConcreteStrength[x] = checked(in.concreteStrength * 0.7);
         const double fs = fire.fireSheetStrength[x];
         const double fb = fire.fireSpanBarStrength[x];
         const double fc = fire.fireConcreteStrength[x];
         const double T = fs * Ap + fb * As;
-        fire.fireEffectiveDepth[x] = T != 0 ? checkedDiv(fs * Ap * heq + fb * As * ds, T) : 0;
-        fire.fireDeadLoad[x] = 1e-3 * heq * 24 + in.nominalSheetThickness * (p45 ? 0.08 : 0.1) / 0.7 +
-                               section.screedLoad[i];
-        fire.fireTotalLoad[x] = fire.fireLiveLoad[x] + fire.fireDeadLoad[x];
+        fire.fireEffectiveDepth[x] = checked(T != 0 ? checkedDiv(fs * Ap * heq + fb * As * ds, T) : 0);
+        fire.fireDeadLoad[x] = checked(1e-3 * heq * 24 + in.nominalSheetThickness * (p45 ? 0.08 : 0.1) / 0.7 +
+                                       section.screedLoad[i]);
+        fire.fireTotalLoad[x] = checked(fire.fireLiveLoad[x] + fire.fireDeadLoad[x]);
         const double omega = checkedDiv(fs * Ap, b * heq * fc) + checkedDiv(fb * As, b * ds * fc);
         fire.fireOmega[x] = omega;
-        fire.fireRelativeMoment[x] = omega * (1 - 0.59 * omega);
-        fire.fireSpan[x] = checkedSqrt(checkedDiv(fire.fireRelativeMoment[x] * 8 * b * fc, fire.fireTotalLoad[x])) *
-                           fire.fireEffectiveDepth[x];
+        fire.fireRelativeMoment[x] = checked(omega * (1 - 0.59 * omega));
+        const double root = checkedSqrt(checkedDiv(fire.fireRelativeMoment[x] * 8 * b * fc, fire.fireTotalLoad[x]));
+        fire.fireSpan[x] = checked(root * fire.fireEffectiveDepth[x]);
     }
 }
 
@@ -422,7 +422,7 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
                                                      in.concretePartialFactor, ribWidthRatio_,
                                                      fire.fireSupportMomentSum[f0], fire.fireSupportMomentSum[f1],
                                                      fire.fireSupportMomentSum[f2], fire.fireSupportMomentSum[f3]);
-        checks.supportMomentSum[i] = far + Mhog;
+        checks.supportMomentSum[i] = checked(far + Mhog);
     } else {
         sv.r1 = r;
         sv.m1 = Mhog;
@@ -434,20 +434,20 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     const double pd = section.designLoad[i];
     if (sumM > 0 && Mhog > 0) {
         const double f = continuityRoot(sumM, LM, pd);
-        checks.bendingContinuityFactor[i] = checkedDiv((f - 1) * Mhog, sumM) + 1;
+        checks.bendingContinuityFactor[i] = checked(checkedDiv((f - 1) * Mhog, sumM) + 1);
     } else {
         checks.bendingContinuityFactor[i] = continuityRoot(Mhog, LM, pd);
     }
-    checks.deflectionContinuityFactor[i] = 1 + 0.2 * checkedDiv(Mhog, MRd);
-    checks.endShearFactor[i] = 1 - 0.2 * r;
-    checks.innerShearFactor[i] = 1 - 0.2 * std::fabs(sv.r0 - sv.r1);
+    checks.deflectionContinuityFactor[i] = checked(1 + 0.2 * checkedDiv(Mhog, MRd));
+    checks.endShearFactor[i] = checked(1 - 0.2 * r);
+    checks.innerShearFactor[i] = checked(1 - 0.2 * std::fabs(sv.r0 - sv.r1));
 
     // Continuous spans.
-    checks.continuousBendingSpan[i] = checks.bendingContinuityFactor[i] * checks.bendingSpan[i];
-    checks.continuousDeflectionSpan[i] = checks.deflectionContinuityFactor[i] * checks.deflectionSpan[i];
-    checks.endShearSpan[i] = checks.endShearFactor[i] * checks.shearSpan[i];
-    checks.innerShearSpan[i] = checks.innerShearFactor[i] * checks.shearSpan[i];
-    checks.continuousBondSpan[i] = checks.bendingContinuityFactor[i] * results.bondLimitedSpan[i];
+    checks.continuousBendingSpan[i] = checked(checks.bendingContinuityFactor[i] * checks.bendingSpan[i]);
+    checks.continuousDeflectionSpan[i] = checked(checks.deflectionContinuityFactor[i] * checks.deflectionSpan[i]);
+    checks.endShearSpan[i] = checked(checks.endShearFactor[i] * checks.shearSpan[i]);
+    checks.innerShearSpan[i] = checked(checks.innerShearFactor[i] * checks.shearSpan[i]);
+    checks.continuousBondSpan[i] = checked(checks.bendingContinuityFactor[i] * results.bondLimitedSpan[i]);
 
     // Support reactions.
     const double V = L * pd / 2;
@@ -520,18 +520,18 @@ void DesignCalculation::fireWithSupportBars(int i, int side)
         fire.fireCompressionDepth[x] = fireCompressionDepth(f, fire.fireCompressionArea[x]);
         fire.fireCompressionCentroid[x] =
             fire.fireCompressionDepth[x] * fireTables.centroidFactor[f] + fireTables.centroidOffset[f];
-        fire.fireLeverArm[x] = heq - fire.fireCompressionCentroid[x] - 20;
+        fire.fireLeverArm[x] = checked(heq - fire.fireCompressionCentroid[x] - 20);
         const double Mfi = 1e-6 * fsb * Ass * fire.fireLeverArm[x];
         fire.fireSupportMoment[x] = Mfi;
         if (side == 0)
-            fire.fireSupportMomentSum[x] += Mfi;
+            fire.fireSupportMomentSum[x] = checked(fire.fireSupportMomentSum[x] + Mfi);
         const double Lfi = fire.fireSpan[x];
         const double pfi = fire.fireTotalLoad[x];
         const double sumM = fire.fireSupportMomentSum[x];
         if (Lfi <= 0) {
             fire.continuousFireSpan[x] = 0;
         } else if (sumM <= 0 || Mfi <= 0) {
-            fire.continuousFireSpan[x] = continuityRoot(Mfi, Lfi, pfi) * Lfi;
+            fire.continuousFireSpan[x] = checked(continuityRoot(Mfi, Lfi, pfi) * Lfi);
         } else {
             const double r = continuityRoot(sumM, Lfi, pfi);
             fire.continuousFireSpan[x] = checked((checkedDiv((r - 1) * Mfi, sumM) + 1) * Lfi);
@@ -585,7 +585,7 @@ void DesignCalculation::chartValues(int i, int pass, int side, double& simpleShe
             if (!inner || side == 0)
                 gov[governingIndex(c, i)] = adm1;
             else
-                gov[governingIndex(c, i)] += adm1 - adm0;
+                gov[governingIndex(c, i)] = checked(gov[governingIndex(c, i)] + adm1 - adm0);
         }
     }
 

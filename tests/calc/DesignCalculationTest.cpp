@@ -101,7 +101,10 @@ bool allFinite(const DesignCalculation& c)
            finite(r.governingSpans) && finite(s.effectiveDepth) && finite(s.designLoad) &&
            finite(k.spanOmega) && finite(k.bendingSpan) && finite(k.deflectionSpan) && finite(k.shearSpan) &&
            finite(k.supportOmega) && finite(k.continuousBendingSpan) && finite(f.fireSpan) &&
-           finite(f.continuousFireSpan) && finite(f.fireSupportMomentSum) && finite(c.firstSideSpans);
+           finite(f.continuousFireSpan) && finite(f.fireSupportMomentSum) && finite(c.firstSideSpans) &&
+           finite(k.uncrackedStiffness) && finite(k.crackedStiffness) && finite(k.longTermFactor) &&
+           finite(k.relativeStiffness) && finite(s.selfWeight) && finite(k.spanBarAnchorage) &&
+           finite(k.supportBarAnchorage) && finite(f.fireDeadLoad) && finite(f.fireTotalLoad);
 }
 
 TEST(WorkedCase, ShearRatio)
@@ -281,7 +284,8 @@ TEST(SpanBars, AnchorageAndDiameterFromTheBarName)
     EXPECT_EQ(c.section.spanBarDiameter[0], 10);
     const double base = 10 * 434.7826087 * 1.5 / (4 * 2.25 * 0.21 * std::pow(25, 2.0 / 3.0));
     EXPECT_NEAR(c.checks.spanBarAnchorage[0], base * 3.142 * 2.25 / 7.0695 + 130, 1e-6);
-    EXPECT_TRUE(r.logged("span 0 anchorage [ " + plat::format(plat::intFloor(c.checks.spanBarAnchorage[0]), "######") + "]"));
+    EXPECT_TRUE(
+        r.logged("span 0 anchorage [ " + plat::format(plat::intFloor(c.checks.spanBarAnchorage[0]), "######") + "]"));
 
     EXPECT_EQ(barDiameter("10k150", "k"), 10);
     EXPECT_EQ(barDiameter("10k150", "c"), 0);
@@ -429,6 +433,21 @@ TEST(Shear, ReinforcementRatioIsCappedAt002)
     const double k = 1.6 - 80.0 / 1000;
     EXPECT_NEAR(c.results.shearResistance[0],
                 0.21 * std::pow(25, 0.667) * d * (0.25 * k * (1.2 + 40 * 0.02) * 570) / 1.5, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CannotCalculate, AnOverflowingThicknessGivesNoInfinity)
+{
+    DesignFields f = spans(2, "4000");
+    f.spans[1].laatanpaksuus = "1" + std::string(200, '0');
+    DesignRun r(f);
+    EXPECT_FALSE(r.completed);
+    ASSERT_EQ(r.view.messages.size(), 1u);
+    EXPECT_EQ(r.view.messages[0].prompt, "<1063>2.");
+    EXPECT_TRUE(allFinite(r.calc));
 }
 
 }  // namespace
