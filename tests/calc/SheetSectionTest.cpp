@@ -1,6 +1,7 @@
 #include "calc/PropSpacing.h"
 #include "calc/SheetProfile.h"
 #include "calc/SheetSection.h"
+#include "platform/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,13 @@ TEST_F(PropSpacingTest, SpanCountsBelowOneAndAboveThree)
     EXPECT_EQ(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, -1), 0);
     EXPECT_EQ(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 5),
               ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 3));
+}
+
+TEST_F(PropSpacingTest, NoWetConcreteLoadIsAnError)
+{
+    // A slab thinner than the rib voids leaves a wet-concrete load of 0 or less.
+    for (short K : {1, 2, 3})
+        EXPECT_THROW(ComputePropSpacing(values, ribVoidDepth(0), 300, 10, K), plat::RuntimeError) << K;
 }
 
 TEST_F(PropSpacingTest, TheSafetyFactorActsOnlyThroughTheSheetValues)
