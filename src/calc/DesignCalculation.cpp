@@ -4,6 +4,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/locale/Format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -39,6 +40,14 @@ double continuityRoot(double moment, double span, double load)
     return checkedSqrt(checkedDiv(4 * moment, spanM * spanM * load) + 1);
 }
 
+// Message 1063 for a span (1-based) whose values cannot be computed.
+DesignMessage cannotCalculate(const TextSource& texts, int spanNumber)
+{
+    DesignMessage m = makeMessage(texts, kCannotCalculateText, kErroneousValueTitle);
+    m.prompt += plat::trim(plat::numberText(spanNumber)) + ".";
+    return m;
+}
+
 }  // namespace
 
 FireClassTables FireClassTables::standard()
@@ -61,9 +70,7 @@ bool DesignCalculation::CalculateAllSpans(const DesignFields& fields, DesignRunV
     try {
         inputs = ConvertDesignInputs(fields);
     } catch (const ConversionError&) {
-        DesignMessage m = makeMessage(texts, kCannotCalculateText, kErroneousValueTitle);
-        m.prompt += "1.";
-        view.showMessage(m);
+        view.showMessage(cannotCalculate(texts, 1));
         return false;
     }
     return CalculateAllSpans(inputs, view, texts);
@@ -73,7 +80,7 @@ bool DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, DesignRunV
                                           const TextSource& texts)
 {
     inputs_ = inputs;
-    n_ = inputs.spanCount;
+    n_ = std::clamp<int>(inputs.spanCount, 1, kMaxSpans);
     int current = 0;
     try {
         reset();
@@ -102,9 +109,7 @@ bool DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, DesignRunV
         }
         runSummary(view, texts);
     } catch (const plat::RuntimeError&) {
-        DesignMessage m = makeMessage(texts, kCannotCalculateText, kErroneousValueTitle);
-        m.prompt += plat::trim(plat::numberText(current + 1)) + ".";
-        view.showMessage(m);
+        view.showMessage(cannotCalculate(texts, current + 1));
         return false;
     }
     return true;

@@ -451,3 +451,16 @@ TEST(CannotCalculate, AnOverflowingThicknessGivesNoInfinity)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CannotCalculate, AListTextThatIsNoNumberStopsBeforeAnySpan)
+{
+    DesignFields f = workedProject();
+    f.general.betonilaatu = "";
+    DesignRun r(f);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.view.log, std::vector<std::string>{"message [<1063>1.] title [<1022>]"});
+}
+
+}  // namespace
