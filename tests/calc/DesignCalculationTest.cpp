@@ -464,3 +464,33 @@ TEST(CannotCalculate, AListTextThatIsNoNumberStopsBeforeAnySpan)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Records, SupportResistanceOfTheLastSideAndSlotsOfAnEarlierLongerRun)
+{
+    DesignCalculation calc;
+    RecordingView view;
+    DesignFields four = spans(4, "4000");
+    for (int k = 0; k < 3; ++k)
+        supportBars(four, k, "335", "8c150");
+    supportBars(four, 1, "523", "10c150");
+    four.spans[3].jannemitta = "4500";
+    ASSERT_TRUE(calc.CalculateAllSpans(four, view, offsetText));
+    const auto& r = calc.results;
+    // Span 1 ends on its right support (1), span 2 on its right support (2),
+    // the last span on its left support (2): same bars, same section.
+    EXPECT_GT(r.supportMomentResistance[1], r.supportMomentResistance[0]);
+    EXPECT_EQ(r.supportMomentResistance[2], r.supportMomentResistance[0]);
+    EXPECT_EQ(r.supportMomentResistance[3], r.supportMomentResistance[2]);
+
+    DesignFields two = spans(2, "5000");
+    ASSERT_TRUE(calc.CalculateAllSpans(two, view, offsetText));
+    EXPECT_EQ(r.spanLength[0], 5000);
+    EXPECT_EQ(r.spanLength[1], 5000);
+    EXPECT_EQ(r.spanLength[2], 4000);
+    EXPECT_EQ(r.spanLength[3], 4500);
+    EXPECT_EQ(r.spanLength[4], 0);   // never written
+}
+
+}  // namespace
