@@ -132,7 +132,10 @@ mitoitus::mitoitus(Program& program)
     for (const RowPlace& place : rowPlaces) {
         const int r = place.row;
         plat::CheckBox& box = samatChk.add(r);
-        box.move(90, place.top - 120 + 30, 1170, 255);
+        // The small font of the row labels: with two or three spans the
+        // window's right edge cuts into the column.
+        box.move(60, place.top - 120 + 30, 1140, 255);
+        box.setFontSize(7);
         box.onClick = [this, r] { samatChk_Click(r); };
     }
 
