@@ -1,0 +1,22 @@
+#pragma once
+// The program's run time: the screen, the event loop and the end of the program.
+#include <functional>
+
+namespace plat {
+
+// The size of the screen in twips (15 twips a pixel).
+double screenWidth();
+double screenHeight();
+
+// Runs the event loop until the program ends; returns the exit code.
+int runEventLoop();
+
+// Ends the program at once, as the program's End statement: no further
+// handler runs. The default leaves the event loop and exits the process; tests
+// install a handler of their own to see that the program would end.
+void endProgram();
+void setEndProgramHandler(std::function<void()> handler);
+// Restores the default handler.
+void resetEndProgramHandler();
+
+}  // namespace plat

@@ -1,0 +1,17 @@
+#pragma once
+// The help engine. The help files are named by their bare name
+// ("VMENGEUR.HLP"); the program's data folder holds them.
+#include <string>
+
+namespace plat {
+
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    // Shows the contents of the help file.
+    virtual void showContents(const std::string& helpFile) = 0;
+    // Shows help on using the help.
+    virtual void showHelpOnHelp(const std::string& helpFile) = 0;
+};
+
+}  // namespace plat
