@@ -1,0 +1,40 @@
+#include "ui/Program.h"
+
+#include "data/Texts.h"
+#include "files/Settings.h"
+#include "platform/forms/Application.h"
+#include "ui/liittolev.h"
+#include "ui/mitoitus.h"
+
+Program::Program(plat::Services& services_)
+    : services(services_),
+      mainWindow([this] { return std::make_unique<liittolev>(*this); }),
+      spanWindow([this] { return std::make_unique<mitoitus>(*this); })
+{
+}
+
+Program::~Program() = default;
+
+std::string Program::Text(int offset) const { return CatalogueText(languageBase, offset); }
+
+// The results window: none yet. A results window that does not exist would be
+// created hidden here and would stand at its stored position.
+bool Program::ResultsVisible() { return false; }
+void Program::LoadResults() {}
+void Program::HideResults() {}
+void Program::SetResultsCaption(const std::string&) {}
+void Program::SetResultsEnabled(bool) {}
+void Program::UnloadResults() {}
+
+void Program::ResultsPosition(double& left, double& top)
+{
+    short l = 0, t = 0;
+    ReadWindowPosition(2, l, t);
+    left = l;
+    top = t;
+}
+
+// The design run: not joined to the windows yet.
+void Program::RunDesign() {}
+
+void Program::End() { plat::endProgram(); }

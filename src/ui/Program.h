@@ -1,0 +1,70 @@
+#pragma once
+// The program object: the module state that every part of the program reads,
+// the one instance of each main window, and the end of the program. Tests make
+// a fresh one.
+#include "platform/forms/FormSlot.h"
+#include "platform/services/Services.h"
+
+#include <string>
+
+class liittolev;
+class mitoitus;
+
+class Program {
+public:
+    explicit Program(plat::Services& services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Message boxes, file dialogs, beep and pointer, clipboard, printer, help.
+    plat::Services& services;
+
+    // Module state.
+    short languageBase = 5;          // 1 Finnish, 5 English, 9 Swedish, 13 German
+    std::string projectPath;         // empty for a new project
+    short spanCount = 0;             // 1 to 4 between events
+    short previousSpanCount = 0;     // the count the span data window is laid out for
+    short sheetProfile = 0;          // 0 profile "45", 1 profile "93"
+    short previousSheetProfile = 0;  // the profile the profile lists were last filled for
+    std::string designerName;
+    std::string designerFirm;
+    std::string designerStreet;
+    std::string designerPostcode;
+    std::string designerTown;
+    std::string designerPhone;
+    double ribVoidDepth[2] = {0, 0};  // mm, by profile
+    short reloadingWindows = 0;       // 1 while ReloadMainWindows replaces the windows
+    short resistancesLeft = 0;        // twips
+    short resistancesTop = 0;
+
+    // The text of an offset in the current language.
+    std::string Text(int offset) const;
+
+    // The main windows, created and loaded on first use.
+    plat::FormSlot<liittolev> mainWindow;   // liittolev, the general data
+    plat::FormSlot<mitoitus> spanWindow;    // mitoitus, the span data
+
+    // The results window (tulokset). It does not exist yet in this program:
+    // these are the places where the shell, NewProject and the span-count
+    // layout reach it, and they do nothing until it is written.
+    // Whether it is visible (a first use creates it hidden).
+    bool ResultsVisible();
+    // Creates it hidden when it does not exist (its load runs then).
+    void LoadResults();
+    void HideResults();
+    void SetResultsCaption(const std::string& caption);
+    void SetResultsEnabled(bool on);
+    // Left and Top of the results window, twips.
+    void ResultsPosition(double& left, double& top);
+    // Hides and unloads it (created first when it does not exist).
+    void UnloadResults();
+
+    // The design run (Calculate, F7, the Run button). It does nothing until
+    // the design run is joined to the windows.
+    void RunDesign();
+
+    // Ends the program at once (plat::endProgram): no window's unload
+    // handling runs afterwards.
+    void End();
+};
