@@ -159,6 +159,7 @@ public:
     // The close box was pressed.
     void userClose();
     void userActivated();
+    void userDeactivated();
     // Set by the slot: destroys the window after an unload.
     std::function<void()> releaseFromSlot;
 
@@ -179,6 +180,7 @@ private:
     Colour backColour_ = Colour::buttonFace();
     bool visible_ = false;
     bool enabled_ = true;
+    bool active_ = false;
     bool loaded_ = false;
     bool loading_ = false;
     bool unloading_ = false;

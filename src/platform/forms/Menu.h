@@ -52,6 +52,7 @@ public:
     detail::Peer* peer() { return peer_.get(); }
 
 private:
+    friend class Menu;
     Menu& menu_;
     int index_;
     std::string caption_;

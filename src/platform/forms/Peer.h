@@ -48,6 +48,7 @@ enum class Prop {
     Refresh,    // paint at once
     Pointer,    // the mouse pointer of a window
     ZOrder,     // bring to the front
+    Select,     // select the whole text of a box
 };
 
 class Peer {

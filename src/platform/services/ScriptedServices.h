@@ -162,9 +162,9 @@ public:
 
     ScriptedMessageBox& messages() { return messages_; }
     ScriptedFileDialogs& files() { return files_; }
-    ScriptedClipboard& clip() { return clipboard_; }
-    ScriptedHelp& helpCalls() { return help_; }
-    ScriptedDesktop& desk() { return desktop_; }
+    ScriptedClipboard& clip() { return clip_; }
+    ScriptedHelp& helpCalls() { return helpRecord_; }
+    ScriptedDesktop& desk() { return desk_; }
     // Replaces the printer (a new PDF path, or a failing one).
     void usePdfPrinter(const std::string& path);
     void useFailingPrinter();
@@ -176,9 +176,9 @@ public:
 private:
     ScriptedMessageBox messages_;
     ScriptedFileDialogs files_;
-    ScriptedClipboard clipboard_;
-    ScriptedHelp help_;
-    ScriptedDesktop desktop_;
+    ScriptedClipboard clip_;
+    ScriptedHelp helpRecord_;
+    ScriptedDesktop desk_;
     std::unique_ptr<Printer> printerOwned_;
     std::string pdfPath_;
 };

@@ -1,0 +1,170 @@
+#include "platform/forms/Control.h"
+
+#include "platform/forms/Form.h"
+
+#include <algorithm>
+
+namespace plat {
+
+Container::~Container() = default;
+
+void Container::addChild(Control* child)
+{
+    children_.push_back(child);
+}
+
+void Container::removeChild(Control* child)
+{
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+Control::Control(Container& container) : container_(&container)
+{
+    container_->addChild(this);
+}
+
+Control::~Control()
+{
+    form().forgetControl(this);
+    peer_.reset();
+    container_->removeChild(this);
+}
+
+void Control::attachPeer(std::unique_ptr<detail::Peer> peer)
+{
+    peer_ = std::move(peer);
+}
+
+void Control::notify(detail::Prop what)
+{
+    if (peer_)
+        peer_->apply(what);
+}
+
+void Control::setLeft(double twips)
+{
+    if (left_ == twips)
+        return;
+    left_ = twips;
+    notify(detail::Prop::Geometry);
+}
+
+void Control::setTop(double twips)
+{
+    if (top_ == twips)
+        return;
+    top_ = twips;
+    notify(detail::Prop::Geometry);
+}
+
+void Control::setWidth(double twips)
+{
+    if (width_ == twips)
+        return;
+    width_ = twips;
+    notify(detail::Prop::Geometry);
+}
+
+void Control::setHeight(double twips)
+{
+    if (height_ == twips)
+        return;
+    height_ = twips;
+    notify(detail::Prop::Geometry);
+}
+
+void Control::move(double left, double top)
+{
+    setLeft(left);
+    setTop(top);
+}
+
+void Control::move(double left, double top, double width, double height)
+{
+    setLeft(left);
+    setTop(top);
+    setWidth(width);
+    setHeight(height);
+}
+
+void Control::setVisible(bool on)
+{
+    if (visible_ == on)
+        return;
+    visible_ = on;
+    notify(detail::Prop::Visible);
+}
+
+void Control::setEnabled(bool on)
+{
+    if (enabled_ == on)
+        return;
+    enabled_ = on;
+    notify(detail::Prop::Enabled);
+}
+
+Font Control::font() const
+{
+    return font_ ? *font_ : container_->effectiveFont();
+}
+
+void Control::setFont(const Font& font)
+{
+    font_ = font;
+    notify(detail::Prop::Font);
+}
+
+void Control::setFontName(const std::string& name)
+{
+    Font f = font();
+    f.name = name;
+    setFont(f);
+}
+
+void Control::setFontSize(double points)
+{
+    Font f = font();
+    f.size = points;
+    setFont(f);
+}
+
+void Control::setFontBold(bool bold)
+{
+    Font f = font();
+    f.bold = bold;
+    setFont(f);
+}
+
+void Control::setFocus()
+{
+    if (!canTakeFocus())
+        return;
+    form().focusControl(*this);
+}
+
+bool Control::hasFocus() const
+{
+    return form().activeControl() == this && form().isActive();
+}
+
+void Control::refresh()
+{
+    notify(detail::Prop::Refresh);
+}
+
+void Control::bringToFront()
+{
+    notify(detail::Prop::ZOrder);
+}
+
+void Control::userFocusChanged(bool gained)
+{
+    if (gained) {
+        form().setActiveControl(this);
+        raise(onGotFocus);
+    } else {
+        raise(onLostFocus);
+    }
+}
+
+}  // namespace plat

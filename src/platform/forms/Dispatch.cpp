@@ -1,0 +1,56 @@
+#include "platform/forms/Form.h"
+
+#include <vector>
+
+namespace plat::detail {
+
+namespace {
+
+int depth = 0;
+
+std::vector<std::unique_ptr<Form>>& pendingForms()
+{
+    static std::vector<std::unique_ptr<Form>> forms;
+    return forms;
+}
+
+}  // namespace
+
+Dispatch::Dispatch()
+{
+    ++depth;
+}
+
+Dispatch::~Dispatch()
+{
+    if (depth > 1) {
+        --depth;
+        return;
+    }
+    // The outermost dispatch ends: destroy the windows unloaded meanwhile. The
+    // depth stays up while they go, so that their widgets are released by the
+    // toolkit's own deferred deletion (a widget may still be in its event).
+    while (!pendingForms().empty()) {
+        auto forms = std::move(pendingForms());
+        pendingForms().clear();
+        forms.clear();
+    }
+    depth = 0;
+}
+
+bool Dispatch::active()
+{
+    return depth > 0;
+}
+
+void destroyForm(std::unique_ptr<Form> form)
+{
+    if (!form)
+        return;
+    if (depth > 0)
+        pendingForms().push_back(std::move(form));
+    else
+        form.reset();
+}
+
+}  // namespace plat::detail

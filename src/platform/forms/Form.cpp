@@ -1,0 +1,357 @@
+#include "platform/forms/Form.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Menu.h"
+
+#include <algorithm>
+
+namespace plat {
+
+Form::Form()
+{
+    peer_ = detail::createPeer(*this);
+}
+
+Form::~Form()
+{
+    peer_.reset();
+}
+
+void Form::notify(detail::Prop what)
+{
+    if (peer_)
+        peer_->apply(what);
+}
+
+void Form::setCaption(const std::string& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    notify(detail::Prop::Caption);
+}
+
+void Form::setLeft(double twips)
+{
+    move(twips, top_, width_, height_);
+}
+
+void Form::setTop(double twips)
+{
+    move(left_, twips, width_, height_);
+}
+
+void Form::setWidth(double twips)
+{
+    move(left_, top_, twips, height_);
+}
+
+void Form::setHeight(double twips)
+{
+    move(left_, top_, width_, twips);
+}
+
+void Form::move(double left, double top)
+{
+    move(left, top, width_, height_);
+}
+
+void Form::move(double left, double top, double width, double height)
+{
+    if (left == left_ && top == top_ && width == width_ && height == height_)
+        return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    notify(detail::Prop::Geometry);
+}
+
+bool Form::hasMenuBar() const
+{
+    return std::any_of(menus_.begin(), menus_.end(), [](const Menu* m) { return m->visible(); });
+}
+
+double Form::clientWidth() const
+{
+    return std::max(0.0, width_ - 2 * frameBorder);
+}
+
+double Form::clientHeight() const
+{
+    return std::max(0.0, height_ - 2 * frameBorder - captionHeight - (hasMenuBar() ? menuBarHeight : 0.0));
+}
+
+void Form::setClientSize(double width, double height)
+{
+    move(left_, top_, width + 2 * frameBorder,
+         height + 2 * frameBorder + captionHeight + (hasMenuBar() ? menuBarHeight : 0.0));
+}
+
+void Form::setBorderStyle(BorderStyle style)
+{
+    if (borderStyle_ == style)
+        return;
+    borderStyle_ = style;
+    notify(detail::Prop::Style);
+}
+
+void Form::setCloseBox(bool on)
+{
+    if (closeBox_ == on)
+        return;
+    closeBox_ = on;
+    notify(detail::Prop::Style);
+}
+
+void Form::setMinButton(bool on)
+{
+    if (minButton_ == on)
+        return;
+    minButton_ = on;
+    notify(detail::Prop::Style);
+}
+
+void Form::setMaxButton(bool on)
+{
+    if (maxButton_ == on)
+        return;
+    maxButton_ = on;
+    notify(detail::Prop::Style);
+}
+
+void Form::setShowInTaskbar(bool on)
+{
+    if (taskbar_ == on)
+        return;
+    taskbar_ = on;
+    notify(detail::Prop::Style);
+}
+
+void Form::setFont(const Font& font)
+{
+    font_ = font;
+    notify(detail::Prop::Font);
+}
+
+void Form::setBackColour(Colour colour)
+{
+    if (backColour_ == colour)
+        return;
+    backColour_ = colour;
+    notify(detail::Prop::Colours);
+}
+
+void Form::show()
+{
+    if (!visible_) {
+        visible_ = true;
+        notify(detail::Prop::Visible);
+    }
+    notify(detail::Prop::ZOrder);
+}
+
+void Form::hide()
+{
+    setVisible(false);
+}
+
+void Form::setVisible(bool on)
+{
+    if (on) {
+        show();
+        return;
+    }
+    if (!visible_)
+        return;
+    visible_ = false;
+    active_ = false;
+    notify(detail::Prop::Visible);
+}
+
+void Form::setEnabled(bool on)
+{
+    if (enabled_ == on)
+        return;
+    enabled_ = on;
+    notify(detail::Prop::Enabled);
+}
+
+void Form::setWindowState(WindowState state)
+{
+    if (state_ == state)
+        return;
+    state_ = state;
+    notify(detail::Prop::Style);
+}
+
+void Form::setFocus()
+{
+    if (visible_)
+        notify(detail::Prop::Focus);
+}
+
+bool Form::isActive() const
+{
+    return active_;
+}
+
+void Form::focusControl(Control& control)
+{
+    activeControl_ = &control;
+    if (visible_ && control.peer())
+        control.peer()->apply(detail::Prop::Focus);
+}
+
+void Form::setMousePointer(MousePointer pointer)
+{
+    if (pointer_ == pointer)
+        return;
+    pointer_ = pointer;
+    notify(detail::Prop::Pointer);
+}
+
+void Form::refresh()
+{
+    notify(detail::Prop::Refresh);
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    loading_ = true;
+    if (onLoad)
+        onLoad();
+    loading_ = false;
+}
+
+bool Form::unload(UnloadReason reason)
+{
+    if (unloading_)
+        return true;
+    bool cancel = false;
+    if (onQueryUnload)
+        onQueryUnload(cancel, reason);
+    if (cancel)
+        return false;
+    if (onUnload)
+        onUnload(cancel);
+    if (cancel)
+        return false;
+    unloading_ = true;
+    hide();
+    loaded_ = false;
+    if (loading_) {
+        // The slot destroys the window when its load handling has returned.
+        unloadedWhileLoading_ = true;
+        return true;
+    }
+    if (releaseFromSlot) {
+        // The slot may destroy this window here: touch nothing afterwards.
+        auto release = releaseFromSlot;
+        release();
+        return true;
+    }
+    unloading_ = false;
+    return true;
+}
+
+void Form::registerMenu(Menu* menu)
+{
+    menus_.push_back(menu);
+}
+
+void Form::unregisterMenu(Menu* menu)
+{
+    menus_.erase(std::remove(menus_.begin(), menus_.end(), menu), menus_.end());
+}
+
+void Form::setDefaultButton(CommandButton* button)
+{
+    defaultButton_ = button;
+}
+
+void Form::setCancelButton(CommandButton* button)
+{
+    cancelButton_ = button;
+}
+
+void Form::forgetControl(Control* control)
+{
+    if (activeControl_ == control)
+        activeControl_ = nullptr;
+    if (defaultButton_ == control)
+        defaultButton_ = nullptr;
+    if (cancelButton_ == control)
+        cancelButton_ = nullptr;
+}
+
+namespace {
+
+bool pressable(CommandButton* button)
+{
+    return button && button->effectivelyVisible() && button->effectivelyEnabled();
+}
+
+}  // namespace
+
+bool Form::userKeyDown(KeyEvent& key)
+{
+    if (!enabled_)
+        return true;
+    if (onKeyDown) {
+        onKeyDown(key);
+        if (key.consumed)
+            return true;
+    }
+    const Shortcut stroke{key.key, key.modifiers};
+    for (Menu* menu : std::vector<Menu*>(menus_)) {
+        for (int index : menu->indices()) {
+            MenuItem& item = menu->item(index);
+            if (!item.shortcut().isNone() && item.shortcut() == stroke && item.available()) {
+                item.userClicked();
+                return true;
+            }
+        }
+    }
+    if (key.modifiers == NoModifier && (key.key == Key::Enter || key.key == Key::Escape)) {
+        CommandButton* target = nullptr;
+        if (key.key == Key::Enter) {
+            // Enter presses the button that has the focus, else the default button.
+            auto* focused = dynamic_cast<CommandButton*>(activeControl_);
+            target = pressable(focused) ? focused : defaultButton_;
+        } else {
+            target = cancelButton_;
+        }
+        if (pressable(target)) {
+            target->press();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form::userClose()
+{
+    if (!closeBox_)
+        return;
+    unload(UnloadReason::CloseBox);
+}
+
+void Form::userActivated()
+{
+    if (active_)
+        return;
+    active_ = true;
+    if (onActivate)
+        onActivate();
+}
+
+void Form::userDeactivated()
+{
+    active_ = false;
+}
+
+}  // namespace plat

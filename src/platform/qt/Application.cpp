@@ -1,0 +1,65 @@
+#include "platform/forms/Application.h"
+
+#include "platform/qt/QtCommon.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace plat {
+
+namespace {
+
+QRect screenGeometry()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+std::function<void()>& endHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+}  // namespace
+
+double screenWidth()
+{
+    return screenGeometry().width() * twipsPerPixel;
+}
+
+double screenHeight()
+{
+    return screenGeometry().height() * twipsPerPixel;
+}
+
+int runEventLoop()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    return QApplication::exec();
+}
+
+void endProgram()
+{
+    if (endHandler()) {
+        endHandler()();
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void setEndProgramHandler(std::function<void()> handler)
+{
+    endHandler() = std::move(handler);
+}
+
+void resetEndProgramHandler()
+{
+    endHandler() = nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,823 @@
+// The widgets of the controls.
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/qt/QtCommon.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QToolButton>
+#include <QValidator>
+
+#include <cmath>
+
+namespace plat::qt {
+
+using detail::Prop;
+
+namespace {
+
+Qt::Alignment horizontal(Alignment a)
+{
+    switch (a) {
+    case Alignment::Left: return Qt::AlignLeft;
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Centre: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+// Fore and back colour of a widget; fill paints the background.
+void setColours(QWidget* w, Colour fore, Colour back, bool fill)
+{
+    QPalette pal = w->palette();
+    const QColor f = toQColor(fore);
+    const QColor b = toQColor(back);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Active, role, f), pal.setColor(QPalette::Inactive, role, f);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        pal.setColor(role, b);
+    w->setPalette(pal);
+    w->setAutoFillBackground(fill);
+}
+
+int codePoints(const QString& s)
+{
+    return static_cast<int>(s.toUcs4().size());
+}
+
+// Keeps typing within a box's maximum length; a longer text set by code may
+// still be shortened.
+class LengthValidator : public QValidator {
+public:
+    LengthValidator(QObject* parent, std::function<int()> maxLength, std::function<QString()> current)
+        : QValidator(parent), maxLength_(std::move(maxLength)), current_(std::move(current))
+    {
+    }
+    State validate(QString& input, int&) const override
+    {
+        const int max = maxLength_();
+        if (max > 0 && codePoints(input) > max && codePoints(input) > codePoints(current_()))
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    std::function<int()> maxLength_;
+    std::function<QString()> current_;
+};
+
+// Runs a change that came from the user.
+template <class F>
+void fromUser(F&& f)
+{
+    detail::Dispatch dispatch;
+    f();
+}
+
+}  // namespace
+
+// Label -------------------------------------------------------------------------
+
+class LabelPeer : public WidgetPeer {
+public:
+    explicit LabelPeer(Label& label) : WidgetPeer(label, new QLabel, true), label_(label)
+    {
+        auto* w = static_cast<QLabel*>(widget());
+        w->setTextFormat(Qt::PlainText);
+        w->setWordWrap(true);
+        w->setMargin(0);
+        w->setIndent(0);
+        watch(w);
+        applyAll();
+    }
+    bool handleEvent(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            label_.userClicked();
+        return false;
+    }
+
+protected:
+    void applyOwn(Prop what) override
+    {
+        auto* w = static_cast<QLabel*>(widget());
+        switch (what) {
+        case Prop::Caption:
+        case Prop::Font:
+            w->setText(displayText(label_.caption(), label_.font()));
+            break;
+        case Prop::Style:
+            w->setAlignment(horizontal(label_.alignment()) | Qt::AlignTop);
+            w->setFrameStyle(label_.borderStyle() == BorderStyle::Single ? (QFrame::Box | QFrame::Plain)
+                                                                         : QFrame::NoFrame);
+            w->setLineWidth(1);
+            break;
+        case Prop::Colours:
+            setColours(w, label_.foreColour(), label_.backColour(), label_.backStyle() == BackStyle::Opaque);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    Label& label_;
+};
+
+// TextBox -----------------------------------------------------------------------
+
+class TextBoxPeer : public WidgetPeer {
+public:
+    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit, false), box_(box)
+    {
+        auto* w = edit();
+        w->setValidator(new LengthValidator(
+            w, [this] { return box_.maxLength(); }, [this] { return toQ(box_.text()); }));
+        QObject::connect(w, &QLineEdit::textEdited, context(),
+                         [this](const QString& text) { fromUser([&] { box_.userEdited(fromQ(text)); }); });
+        watch(w);
+        applyAll();
+    }
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    bool handleEvent(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            box_.userClicked();
+        return WidgetPeer::handleEvent(watched, event);
+    }
+    bool keyPress(QObject*, const QString& text) override
+    {
+        if (!box_.onKeyPress)
+            return false;
+        const auto ucs = text.toUcs4();
+        if (ucs.isEmpty())
+            return false;
+        int character = static_cast<int>(ucs.front());
+        const int typed = character;
+        box_.onKeyPress(character);
+        if (character == typed)
+            return false;
+        if (character != 0 && widget_)
+            edit()->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
+        return true;
+    }
+
+protected:
+    void applyOwn(Prop what) override
+    {
+        auto* w = edit();
+        switch (what) {
+        case Prop::Text:
+            if (w->text() != toQ(box_.text())) {
+                QSignalBlocker block(w);
+                w->setText(toQ(box_.text()));
+            }
+            break;
+        case Prop::Style:
+            w->setAlignment(horizontal(box_.alignment()) | Qt::AlignVCenter);
+            w->setFrame(box_.borderStyle() == BorderStyle::Single);
+            break;
+        case Prop::Colours:
+            setColours(w, box_.foreColour(), box_.backColour(), true);
+            break;
+        case Prop::Select:
+            w->selectAll();
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    TextBox& box_;
+};
+
+// ComboBox ----------------------------------------------------------------------
+
+class ComboBoxPeer : public WidgetPeer {
+public:
+    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new QComboBox, false), box_(box)
+    {
+        auto* w = combo();
+        w->setInsertPolicy(QComboBox::NoInsert);
+        w->setMaxVisibleItems(12);
+        QObject::connect(w, &QComboBox::activated, context(),
+                         [this](int index) { fromUser([&] { box_.userPicked(index); }); });
+        watch(w);
+        applyAll();
+    }
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+    bool keyPress(QObject*, const QString& text) override
+    {
+        if (!box_.onKeyPress || box_.style() != ComboBox::Style::Editable)
+            return false;
+        const auto ucs = text.toUcs4();
+        if (ucs.isEmpty())
+            return false;
+        int character = static_cast<int>(ucs.front());
+        const int typed = character;
+        box_.onKeyPress(character);
+        if (character == typed)
+            return false;
+        if (character != 0 && widget_ && combo()->lineEdit())
+            combo()->lineEdit()->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
+        return true;
+    }
+
+protected:
+    void applyOwn(Prop what) override
+    {
+        auto* w = combo();
+        switch (what) {
+        case Prop::Style:
+            applyStyle();
+            break;
+        case Prop::Items: {
+            QSignalBlocker block(w);
+            w->clear();
+            for (const std::string& item : box_.items())
+                w->addItem(toQ(item));
+            applySelection();
+            break;
+        }
+        case Prop::ListIndex:
+        case Prop::Text:
+            applySelection();
+            break;
+        case Prop::Colours:
+            setColours(w, box_.foreColour(), box_.backColour(), false);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void applyStyle()
+    {
+        auto* w = combo();
+        const bool editable = box_.style() == ComboBox::Style::Editable;
+        if (w->isEditable() != editable) {
+            QSignalBlocker block(w);
+            w->setEditable(editable);
+        }
+        if (QLineEdit* edit = w->lineEdit()) {
+            w->setCompleter(nullptr);
+            if (!edit->validator())
+                edit->setValidator(new LengthValidator(
+                    edit, [this] { return box_.maxLength(); }, [this] { return toQ(box_.text()); }));
+            watch(edit);
+            QObject::connect(edit, &QLineEdit::textEdited, context(), [this](const QString& text) {
+                fromUser([&] { box_.userEdited(fromQ(text)); });
+            }, Qt::UniqueConnection);
+        }
+        applySelection();
+    }
+    void applySelection()
+    {
+        auto* w = combo();
+        QSignalBlocker block(w);
+        if (w->currentIndex() != box_.listIndex())
+            w->setCurrentIndex(box_.listIndex());
+        if (w->isEditable() && w->currentText() != toQ(box_.text())) {
+            QSignalBlocker blockEdit(w->lineEdit());
+            w->setEditText(toQ(box_.text()));
+        }
+    }
+
+    ComboBox& box_;
+};
+
+// CheckBox and OptionButton -------------------------------------------------------
+
+class CheckBoxPeer : public WidgetPeer {
+public:
+    explicit CheckBoxPeer(CheckBox& box) : WidgetPeer(box, new QCheckBox, false), box_(box)
+    {
+        auto* w = static_cast<QCheckBox*>(widget());
+        w->setTristate(true);
+        QObject::connect(w, &QCheckBox::clicked, context(), [this] {
+            fromUser([&] { box_.userClicked(); });
+            if (widget_)
+                applyOwn(Prop::Value);
+        });
+        watch(w);
+        applyAll();
+    }
+
+protected:
+    void applyOwn(Prop what) override
+    {
+        auto* w = static_cast<QCheckBox*>(widget());
+        switch (what) {
+        case Prop::Caption:
+            w->setText(toQ(box_.caption()));
+            break;
+        case Prop::Value: {
+            QSignalBlocker block(w);
+            w->setCheckState(box_.value() == 1   ? Qt::Checked
+                             : box_.value() == 2 ? Qt::PartiallyChecked
+                                                 : Qt::Unchecked);
+            break;
+        }
+        case Prop::Colours:
+            setColours(w, box_.foreColour(), box_.backColour(), true);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    CheckBox& box_;
+};
+
+class OptionButtonPeer : public WidgetPeer {
+public:
+    explicit OptionButtonPeer(OptionButton& option) : WidgetPeer(option, new QRadioButton, false), option_(option)
+    {
+        auto* w = static_cast<QRadioButton*>(widget());
+        w->setAutoExclusive(false);
+        QObject::connect(w, &QRadioButton::clicked, context(), [this] {
+            fromUser([&] { option_.userClicked(); });
+            if (widget_)
+                applyOwn(Prop::Value);
+        });
+        watch(w);
+        applyAll();
+    }
+
+protected:
+    void applyOwn(Prop what) override
+    {
+        auto* w = static_cast<QRadioButton*>(widget());
+        switch (what) {
+        case Prop::Caption:
+            w->setText(toQ(option_.caption()));
+            break;
+        case Prop::Value: {
+            QSignalBlocker block(w);
+            w->setChecked(option_.value());
+            break;
+        }
+        case Prop::Colours:
+            setColours(w, option_.foreColour(), option_.backColour(), true);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    OptionButton& option_;
+};
+
+// CommandButton -------------------------------------------------------------------
+
+QPixmap toPixmap(const Picture& picture)
+{
+    QPixmap pixmap(std::max(1, picture.width()), std::max(1, picture.height()));
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintPicture(painter, picture);
+    return pixmap;
+}
+
+class CommandButtonPeer : public WidgetPeer {
+public:
+    explicit CommandButtonPeer(CommandButton& button) : WidgetPeer(button, new QPushButton, false), button_(button)
+    {
+        auto* w = static_cast<QPushButton*>(widget());
+        w->setAutoDefault(false);
+        QObject::connect(w, &QPushButton::clicked, context(), [this] { fromUser([&] { button_.userClicked(); }); });
+        watch(w);
+        applyAll();
+    }
+
+protected:
+    void applyOwn(Prop what) override
+    {
+        auto* w = static_cast<QPushButton*>(widget());
+        switch (what) {
+        case Prop::Caption:
+            w->setText(toQ(button_.caption()));
+            break;
+        case Prop::Style:
+            w->setDefault(button_.isDefault());
+            break;
+        case Prop::Picture:
+            if (button_.picture().isEmpty()) {
+                w->setIcon(QIcon());
+            } else {
+                w->setIcon(QIcon(toPixmap(button_.picture())));
+                w->setIconSize(QSize(button_.picture().width(), button_.picture().height()));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    CommandButton& button_;
+};
+
+// Frame and Panel3D -----------------------------------------------------------------
+
+class FramePeer : public WidgetPeer {
+public:
+    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new QGroupBox, false), frame_(frame) { applyAll(); }
+
+protected:
+    void applyOwn(Prop what) override
+    {
+        auto* w = static_cast<QGroupBox*>(widget());
+        if (what == Prop::Caption)
+            w->setTitle(toQ(frame_.caption()));
+        else if (what == Prop::Colours)
+            setColours(w, frame_.foreColour(), frame_.backColour(), true);
+    }
+
+private:
+    Frame& frame_;
+};
+
+namespace {
+
+void drawBevel(QPainter& p, QRect r, Panel3D::Bevel bevel)
+{
+    if (bevel == Panel3D::Bevel::None)
+        return;
+    const QColor light(255, 255, 255);
+    const QColor dark(128, 128, 128);
+    const QColor topLeft = bevel == Panel3D::Bevel::Raised ? light : dark;
+    const QColor bottomRight = bevel == Panel3D::Bevel::Raised ? dark : light;
+    p.setPen(topLeft);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(bottomRight);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+class PanelWidget : public QWidget {
+public:
+    explicit PanelWidget(Panel3D& panel) : panel_(panel) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), toQColor(panel_.backColour()));
+        QRect r = rect().adjusted(0, 0, -1, -1);
+        drawBevel(p, r, panel_.bevelOuter());
+        if (panel_.bevelOuter() != Panel3D::Bevel::None)
+            r.adjust(1, 1, -1, -1);
+        drawBevel(p, r, panel_.bevelInner());
+        if (!panel_.caption().empty()) {
+            p.setPen(isEnabled() ? toQColor(panel_.foreColour()) : QColor(128, 128, 128));
+            p.setFont(font());
+            p.drawText(rect().adjusted(2, 0, -2, 0), horizontal(panel_.alignment()) | Qt::AlignVCenter,
+                       displayText(panel_.caption(), panel_.font()));
+        }
+    }
+
+private:
+    Panel3D& panel_;
+};
+
+}  // namespace
+
+class Panel3DPeer : public WidgetPeer {
+public:
+    explicit Panel3DPeer(Panel3D& panel) : WidgetPeer(panel, new PanelWidget(panel), false) { applyAll(); }
+
+protected:
+    void applyOwn(Prop) override { widget()->update(); }
+};
+
+// Shape and Line ----------------------------------------------------------------------
+
+namespace {
+
+class ShapeWidget : public QWidget {
+public:
+    explicit ShapeWidget(Shape& shape) : shape_(shape) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (shape_.fillStyle() == Shape::FillStyle::Solid)
+            p.fillRect(rect(), toQColor(shape_.fillColour()));
+        const int b = shape_.borderWidth();
+        if (b > 0) {
+            QPen pen(toQColor(shape_.borderColour()));
+            pen.setWidth(b);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            const double inset = b / 2.0;
+            p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+        }
+    }
+
+private:
+    Shape& shape_;
+};
+
+class LineWidget : public QWidget {
+public:
+    explicit LineWidget(Line& line) : line_(line) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    QPoint origin;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QPen pen(toQColor(line_.borderColour()));
+        pen.setWidth(std::max(1, line_.borderWidth()));
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        const QPoint a(px(line_.x1()), px(line_.y1()));
+        const QPoint b(px(line_.x2()), px(line_.y2()));
+        if (a == b)
+            return;
+        p.drawLine(a - origin, b - origin);
+    }
+
+private:
+    Line& line_;
+};
+
+}  // namespace
+
+class ShapePeer : public WidgetPeer {
+public:
+    explicit ShapePeer(Shape& shape) : WidgetPeer(shape, new ShapeWidget(shape), true) { applyAll(); }
+
+protected:
+    void applyOwn(Prop) override { widget()->update(); }
+};
+
+class LinePeer : public WidgetPeer {
+public:
+    explicit LinePeer(Line& line) : WidgetPeer(line, new LineWidget(line), true), line_(line) { applyAll(); }
+
+protected:
+    void applyGeometry() override
+    {
+        auto* w = static_cast<LineWidget*>(widget());
+        const int width = std::max(1, line_.borderWidth());
+        const int x1 = px(line_.x1()), y1 = px(line_.y1()), x2 = px(line_.x2()), y2 = px(line_.y2());
+        const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                              .adjusted(-width, -width, width, width);
+        w->origin = box.topLeft();
+        w->setGeometry(box);
+        w->update();
+    }
+    void applyOwn(Prop) override { widget()->update(); }
+
+private:
+    Line& line_;
+};
+
+// PictureBox ----------------------------------------------------------------------------
+
+namespace {
+
+class PictureWidget : public QFrame {
+public:
+    explicit PictureWidget(PictureBox& box) : box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter p(this);
+            p.fillRect(rect(), toQColor(box_.backColour()));
+            const int inset = box_.borderStyle() == BorderStyle::Single ? 1 : 0;
+            p.translate(inset, inset);
+            paintPicture(p, box_.picture());
+        }
+        QFrame::paintEvent(event);
+    }
+
+private:
+    PictureBox& box_;
+};
+
+}  // namespace
+
+class PictureBoxPeer : public WidgetPeer {
+public:
+    explicit PictureBoxPeer(PictureBox& box) : WidgetPeer(box, new PictureWidget(box), false), box_(box)
+    {
+        watch(widget());
+        applyAll();
+    }
+    bool handleEvent(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            box_.userClicked();
+        return false;
+    }
+
+protected:
+    void applyOwn(Prop what) override
+    {
+        auto* w = static_cast<PictureWidget*>(widget());
+        if (what == Prop::Style) {
+            w->setFrameStyle(box_.borderStyle() == BorderStyle::Single ? (QFrame::Box | QFrame::Plain)
+                                                                       : QFrame::NoFrame);
+        }
+        w->update();
+    }
+
+private:
+    PictureBox& box_;
+};
+
+// UpDown ----------------------------------------------------------------------------------
+
+namespace {
+
+class UpDownWidget : public QWidget {
+public:
+    UpDownWidget() : up(new QToolButton(this)), down(new QToolButton(this))
+    {
+        up->setArrowType(Qt::UpArrow);
+        down->setArrowType(Qt::DownArrow);
+        for (QToolButton* b : {up, down})
+            b->setFocusPolicy(Qt::NoFocus);
+    }
+    QToolButton* up;
+    QToolButton* down;
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const int half = height() / 2;
+        up->setGeometry(0, 0, width(), half);
+        down->setGeometry(0, half, width(), height() - half);
+    }
+};
+
+}  // namespace
+
+class UpDownPeer : public WidgetPeer {
+public:
+    explicit UpDownPeer(UpDown& buttons) : WidgetPeer(buttons, new UpDownWidget, false), buttons_(buttons)
+    {
+        auto* w = static_cast<UpDownWidget*>(widget());
+        QObject::connect(w->up, &QToolButton::clicked, context(), [this] { fromUser([&] { buttons_.userUp(); }); });
+        QObject::connect(w->down, &QToolButton::clicked, context(),
+                         [this] { fromUser([&] { buttons_.userDown(); }); });
+        applyAll();
+    }
+
+private:
+    UpDown& buttons_;
+};
+
+// TabControl ----------------------------------------------------------------------------
+
+namespace {
+
+class TabWidget : public QWidget {
+public:
+    TabWidget() : bar(new QTabBar(this)) { bar->setDrawBase(false); }
+    QTabBar* bar;
+    int barHeight = 25;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect r = rect().adjusted(0, barHeight - 1, -1, -1);
+        p.fillRect(r, palette().window());
+        drawBevel(p, r, Panel3D::Bevel::Raised);
+    }
+    void resizeEvent(QResizeEvent*) override { bar->setGeometry(0, 0, width(), barHeight); }
+};
+
+}  // namespace
+
+class TabControlPeer : public WidgetPeer {
+public:
+    explicit TabControlPeer(TabControl& tabs) : WidgetPeer(tabs, new TabWidget, false), tabs_(tabs)
+    {
+        auto* w = tabWidget();
+        w->bar->setExpanding(true);
+        QObject::connect(w->bar, &QTabBar::currentChanged, context(), [this](int index) {
+            if (index >= 0)
+                fromUser([&] { tabs_.userSelectedTab(index); });
+        });
+        watch(w->bar);
+        applyAll();
+    }
+    TabWidget* tabWidget() const { return static_cast<TabWidget*>(widget()); }
+    void pageAdded(QWidget* page) { page->setGeometry(0, 0, widget()->width(), widget()->height()); }
+
+protected:
+    void applyGeometry() override
+    {
+        WidgetPeer::applyGeometry();
+        auto* w = tabWidget();
+        w->barHeight = px(tabs_.tabHeight());
+        w->bar->setGeometry(0, 0, w->width(), w->barHeight);
+        for (QObject* child : w->children())
+            if (auto* page = qobject_cast<QWidget*>(child); page && page != w->bar)
+                page->setGeometry(0, 0, w->width(), w->height());
+        w->bar->raise();
+    }
+    void applyOwn(Prop what) override
+    {
+        auto* w = tabWidget();
+        if (what == Prop::Items) {
+            QSignalBlocker block(w->bar);
+            while (w->bar->count() > tabs_.tabs())
+                w->bar->removeTab(w->bar->count() - 1);
+            while (w->bar->count() < tabs_.tabs())
+                w->bar->addTab(QString());
+            for (int i = 0; i < tabs_.tabs(); ++i)
+                w->bar->setTabText(i, toQ(tabs_.tabCaption(i)));
+            showCurrent();
+        } else if (what == Prop::Value) {
+            showCurrent();
+        }
+    }
+
+private:
+    void showCurrent()
+    {
+        auto* w = tabWidget();
+        {
+            QSignalBlocker block(w->bar);
+            w->bar->setCurrentIndex(tabs_.currentTab());
+        }
+        for (int i = 0; i < tabs_.tabs(); ++i)
+            if (auto* host = dynamic_cast<ChildHost*>(tabs_.page(i).containerPeer()))
+                host->childArea()->setVisible(i == tabs_.currentTab());
+        w->bar->raise();
+    }
+
+    TabControl& tabs_;
+};
+
+class TabPagePeer : public detail::Peer, public ChildHost {
+public:
+    explicit TabPagePeer(TabPage& page) : page_(page), widget_(new QWidget)
+    {
+        auto* owner = dynamic_cast<TabControlPeer*>(page.owner().peer());
+        widget_->setParent(owner->widget());
+        owner->pageAdded(widget_);
+        widget_->setVisible(page.owner().currentTab() == page.tab());
+        owner->tabWidget()->bar->raise();
+    }
+    ~TabPagePeer() override { releaseWidget(widget_); }
+    void apply(Prop) override {}
+    QWidget* childArea() override { return widget_; }
+
+private:
+    TabPage& page_;
+    QPointer<QWidget> widget_;
+};
+
+}  // namespace plat::qt
+
+namespace plat::detail {
+
+std::unique_ptr<Peer> createPeer(Label& c) { return std::make_unique<qt::LabelPeer>(c); }
+std::unique_ptr<Peer> createPeer(TextBox& c) { return std::make_unique<qt::TextBoxPeer>(c); }
+std::unique_ptr<Peer> createPeer(ComboBox& c) { return std::make_unique<qt::ComboBoxPeer>(c); }
+std::unique_ptr<Peer> createPeer(CheckBox& c) { return std::make_unique<qt::CheckBoxPeer>(c); }
+std::unique_ptr<Peer> createPeer(OptionButton& c) { return std::make_unique<qt::OptionButtonPeer>(c); }
+std::unique_ptr<Peer> createPeer(CommandButton& c) { return std::make_unique<qt::CommandButtonPeer>(c); }
+std::unique_ptr<Peer> createPeer(Frame& c) { return std::make_unique<qt::FramePeer>(c); }
+std::unique_ptr<Peer> createPeer(Panel3D& c) { return std::make_unique<qt::Panel3DPeer>(c); }
+std::unique_ptr<Peer> createPeer(Shape& c) { return std::make_unique<qt::ShapePeer>(c); }
+std::unique_ptr<Peer> createPeer(Line& c) { return std::make_unique<qt::LinePeer>(c); }
+std::unique_ptr<Peer> createPeer(PictureBox& c) { return std::make_unique<qt::PictureBoxPeer>(c); }
+std::unique_ptr<Peer> createPeer(UpDown& c) { return std::make_unique<qt::UpDownPeer>(c); }
+std::unique_ptr<Peer> createPeer(TabControl& c) { return std::make_unique<qt::TabControlPeer>(c); }
+std::unique_ptr<Peer> createPeer(TabPage& c) { return std::make_unique<qt::TabPagePeer>(c); }
+
+}  // namespace plat::detail
