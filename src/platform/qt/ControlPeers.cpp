@@ -277,15 +277,15 @@ private:
             QSignalBlocker block(w);
             w->setEditable(editable);
         }
-        if (QLineEdit* edit = w->lineEdit()) {
+        if (QLineEdit* edit = w->lineEdit(); edit && edit != connectedEdit_) {
+            connectedEdit_ = edit;
             w->setCompleter(nullptr);
-            if (!edit->validator())
-                edit->setValidator(new LengthValidator(
-                    edit, [this] { return box_.maxLength(); }, [this] { return toQ(box_.text()); }));
+            edit->setValidator(new LengthValidator(
+                edit, [this] { return box_.maxLength(); }, [this] { return toQ(box_.text()); }));
             watch(edit);
             QObject::connect(edit, &QLineEdit::textEdited, context(), [this](const QString& text) {
                 fromUser([&] { box_.userEdited(fromQ(text)); });
-            }, Qt::UniqueConnection);
+            });
         }
         applySelection();
     }
@@ -302,6 +302,7 @@ private:
     }
 
     ComboBox& box_;
+    QLineEdit* connectedEdit_ = nullptr;
 };
 
 // CheckBox and OptionButton -------------------------------------------------------

@@ -141,7 +141,8 @@ void FormPeer::apply(Prop what)
     case Prop::ZOrder:
     case Prop::Focus:
         if (window_->isVisible()) {
-            window_->raise();
+            if (QGuiApplication::platformName() != "offscreen")
+                window_->raise();
             window_->activateWindow();
             focusActive();
         }
@@ -205,7 +206,7 @@ FormWindow* windowOf(Form& form)
 
 Form* formOfWidget(QWidget* widget)
 {
-    auto* window = widget ? qobject_cast<FormWindow*>(widget->window()) : nullptr;
+    auto* window = widget ? dynamic_cast<FormWindow*>(widget->window()) : nullptr;
     return window ? window->form() : nullptr;
 }
 

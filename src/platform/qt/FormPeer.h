@@ -12,7 +12,6 @@ class QMenuBar;
 namespace plat::qt {
 
 class FormWindow : public QWidget {
-    Q_OBJECT
 public:
     explicit FormWindow(Form& form);
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -144,6 +145,15 @@ void releaseWidget(QWidget* widget)
 {
     if (!widget)
         return;
+    // Validators ask the control, which is going away.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setValidator(nullptr);
+    for (QLineEdit* edit : widget->findChildren<QLineEdit*>())
+        edit->setValidator(nullptr);
+    // Hiding a widget with the focus would hand the focus, and its events, to
+    // a neighbour while the window is being taken down.
+    if (QWidget* focused = widget->window()->focusWidget(); focused && (focused == widget || widget->isAncestorOf(focused)))
+        focused->clearFocus();
     widget->hide();
     if (detail::Dispatch::active() || !QCoreApplication::instance())
         widget->deleteLater();
@@ -196,7 +206,7 @@ private:
         // A key that a widget did not take travels on to the widget's parents
         // as the same event: handle it at its first receiver only.
         auto* widget = static_cast<QWidget*>(watched);
-        if (event == lastKey_ && lastReceiver_ && widget->isAncestorOf(lastReceiver_) &&
+        if (event == lastKey_ && lastReceiver_ && widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_) &&
             event->key() == lastCode_ && event->timestamp() == lastStamp_)
             return false;
         lastKey_ = event;

@@ -211,6 +211,16 @@ std::unique_ptr<Services> makeDesktopServices()
     return std::make_unique<DesktopServices>();
 }
 
+std::unique_ptr<HelpService> makeDesktopHelp(MessageBoxService& messages)
+{
+    return std::make_unique<DesktopHelp>(messages);
+}
+
+std::unique_ptr<ClipboardService> makeDesktopClipboard()
+{
+    return std::make_unique<DesktopClipboard>();
+}
+
 std::string dataFolder()
 {
     if (const char* env = std::getenv("VALMORA_DATA_DIR"); env && *env)

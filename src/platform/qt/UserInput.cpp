@@ -287,9 +287,12 @@ bool focus(Control& control)
 {
     if (!reachable(control) || !control.canTakeFocus())
         return false;
+    QWidget* w = widgetOf(control);
+    // A click in a window makes it the active one, synchronously.
+    if (!w->window()->isActiveWindow())
+        QApplication::setActiveWindow(w->window());
     control.setFocus();
-    if (QWidget* w = widgetOf(control))
-        w->setFocus(Qt::MouseFocusReason);
+    w->setFocus(Qt::MouseFocusReason);
     flushDeferredDeletes();
     return true;
 }

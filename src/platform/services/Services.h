@@ -57,6 +57,13 @@ std::unique_ptr<Printer> makePdfPrinter(const std::string& path);
 // The default printer of the system.
 std::unique_ptr<Printer> makeDefaultPrinter();
 
+// The desktop's help stand-in alone: it opens the named file of the data
+// folder with the desktop's handler and reports a missing file (or a name
+// that is not a bare file name) in a message box of the given service.
+std::unique_ptr<HelpService> makeDesktopHelp(MessageBoxService& messages);
+// The system clipboard alone.
+std::unique_ptr<ClipboardService> makeDesktopClipboard();
+
 // The folder that holds the program's data files (the help files): the
 // environment variable VALMORA_DATA_DIR when set, else the folder "share/valmora"
 // beside the program's folder, else the program's folder itself.

@@ -1,0 +1,115 @@
+// Geometry in twips as the program sets it, the frame metrics of a window and
+// how both reach the widgets (15 twips a pixel).
+#include "DemoWindow.h"
+
+#include "platform/forms/Application.h"
+#include "platform/qt/FormPeer.h"
+#include "platform/qt/QtCommon.h"
+
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace vmtest {
+namespace {
+
+QWidget* widgetOf(plat::Control& control)
+{
+    return dynamic_cast<plat::qt::WidgetPeer*>(control.peer())->widget();
+}
+
+TEST(Geometry, ControlsReadBackExactlyWhatWasSetAndMeetInPixelsWhereTheyMeetInTwips)
+{
+    DemoWindow w;
+    w.blueValue.move(4312.5, 3120.25, 735.5, 255);
+    EXPECT_DOUBLE_EQ(w.blueValue.left(), 4312.5);
+    EXPECT_DOUBLE_EQ(w.blueValue.top(), 3120.25);
+    EXPECT_DOUBLE_EQ(w.blueValue.width(), 735.5);
+    EXPECT_EQ(widgetOf(w.blueValue)->geometry(), QRect(288, 208, 49, 17));
+
+    // The blue bar ends where the green one starts.
+    const QRect blue = widgetOf(w.blueBar)->geometry();
+    const QRect green = widgetOf(w.greenBar)->geometry();
+    EXPECT_EQ(blue.x() + blue.width(), green.x());
+    EXPECT_EQ(plat::qt::pixelRect(7, 7, 8, 8), QRect(0, 0, 1, 1));
+}
+
+TEST(Geometry, WindowOuterSizeIsTheClientAreaPlusTheFrame)
+{
+    DemoWindow w;  // client area 7200 x 5400, with a menu bar
+    EXPECT_DOUBLE_EQ(w.width(), 7200 + 90);
+    EXPECT_DOUBLE_EQ(w.height(), 5400 + 675);
+    w.move(300, 450, 8880, 7740);
+    EXPECT_DOUBLE_EQ(w.clientWidth(), 8790);
+    EXPECT_DOUBLE_EQ(w.clientHeight(), 7065);
+    w.designMenu.setVisible(false);
+    w.fileMenu.setVisible(false);
+    EXPECT_DOUBLE_EQ(w.clientHeight(), 7365);
+
+    plat::qt::FormWindow* window = plat::qt::windowOf(w);
+    EXPECT_EQ(window->geometry(), QRect(23, 52, 586, 491));
+    EXPECT_EQ(window->client()->geometry(), QRect(0, 0, 586, 491));
+    w.fileMenu.setVisible(true);
+    EXPECT_EQ(window->menuBar()->geometry(), QRect(0, 0, 586, 20));
+    EXPECT_EQ(window->client()->geometry(), QRect(0, 20, 586, 471));
+}
+
+TEST(Geometry, VisibleAndEnabledAreTheControlsOwnFlags)
+{
+    DemoWindow w;
+    w.show();
+    w.inputs.setVisible(false);
+    w.inputs.setEnabled(false);
+    EXPECT_TRUE(w.length.visible());
+    EXPECT_TRUE(w.length.enabled());
+    EXPECT_FALSE(w.length.effectivelyVisible());
+    EXPECT_FALSE(w.length.effectivelyEnabled());
+    w.length.setVisible(false);
+    w.inputs.setVisible(true);
+    w.inputs.setEnabled(true);
+    EXPECT_FALSE(w.length.visible());
+    EXPECT_FALSE(widgetOf(w.length)->isVisible());
+    EXPECT_TRUE(widgetOf(w.share)->isVisible());
+}
+
+TEST(Geometry, ALineKeepsItsEndPointsAndMovesByItsBox)
+{
+    DemoWindow w;
+    plat::Line& line = w.supports[1];
+    line.setX1(8640);
+    line.setX2(8640);
+    EXPECT_DOUBLE_EQ(line.left(), 8640);
+    EXPECT_DOUBLE_EQ(line.width(), 0);
+    EXPECT_DOUBLE_EQ(line.height(), 720);
+    line.setLeft(4032);
+    EXPECT_DOUBLE_EQ(line.x1(), 4032);
+    EXPECT_DOUBLE_EQ(line.x2(), 4032);
+    EXPECT_DOUBLE_EQ(line.y1(), 2880);
+}
+
+TEST(Geometry, ControlArraysKeepSparseIndices)
+{
+    DemoWindow w;
+    plat::ControlArray<plat::Label> values(w);
+    for (int s = 0; s < 2; ++s)
+        for (int c : {0, 1, 3, 4})
+            values.add(5 * s + c).setCaption(std::to_string(5 * s + c));
+    EXPECT_EQ(values.count(), 8);
+    EXPECT_EQ(values.lBound(), 0);
+    EXPECT_EQ(values.uBound(), 9);
+    EXPECT_FALSE(values.contains(2));
+    EXPECT_EQ(values(8).caption(), "8");
+    EXPECT_EQ(values(8).index(), 8);
+    EXPECT_THROW(values(7), std::out_of_range);
+    EXPECT_THROW(values.add(8), std::invalid_argument);
+}
+
+TEST(Geometry, ScreenSizeIsInTwips)
+{
+    EXPECT_GT(plat::screenWidth(), 0);
+    EXPECT_EQ(static_cast<long>(plat::screenWidth()) % 15, 0);
+    EXPECT_EQ(static_cast<long>(plat::screenHeight()) % 15, 0);
+}
+
+}  // namespace
+}  // namespace vmtest

@@ -1,0 +1,142 @@
+// The desktop services: the PDF printer read back with pdftotext, the help
+// stand-in's checks and the clipboard.
+#include "../forms/DemoWindow.h"
+
+#include "platform/services/ScriptedServices.h"
+#include "support/ScriptedServicesTest.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace vmtest {
+namespace {
+
+// The output of a command of poppler-utils on the test's own file.
+std::string run(const std::string& command)
+{
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return out;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
+        out.append(buffer.data(), n);
+    return out;
+}
+
+int pageCount(const std::string& pdf)
+{
+    std::istringstream info(run("pdfinfo '" + pdf + "'"));
+    std::string line;
+    while (std::getline(info, line))
+        if (line.rfind("Pages:", 0) == 0)
+            return std::stoi(line.substr(6));
+    return -1;
+}
+
+class PdfPrinter : public ScriptedServicesTest {};
+
+TEST_F(PdfPrinter, PrintsTextAndLinesOnPageOneAndAWindowImageOnAPageOfItsOwn)
+{
+    plat::Printer& printer = services().printer();
+    // A4 less margins of 6.35 mm: 197.3 mm wide.
+    EXPECT_NEAR(printer.pageWidth(), 197.3 / 25.4 * 1440, 10);
+    printer.setFontSize(16);
+    const double h16 = printer.textHeight("Valmora");
+    printer.setFontSize(10);
+    const double h10 = printer.textHeight("HH");
+    EXPECT_GT(h16, h10 * 1.4);
+    EXPECT_GT(printer.averageCharWidth(), 0);
+    EXPECT_NEAR(printer.textWidth("HHHH"), 4 * printer.textWidth("H"), 1);
+
+    printer.setFontSize(16);
+    printer.setCurrentX(300);
+    printer.setCurrentY(2 * h16);
+    printer.printText("Valmora composite slabs");
+    EXPECT_GT(printer.currentX(), 300 + 2000);
+    printer.endLine();
+    EXPECT_DOUBLE_EQ(printer.currentX(), 0);
+    EXPECT_NEAR(printer.currentY(), 3 * h16, 1);
+    printer.line(300, 3 * h16, printer.pageWidth() - 700, 3 * h16);
+    printer.setFontSize(10);
+    printer.setCurrentX(300);
+    printer.setCurrentY(2880);
+    printer.printText("Span 1");
+
+    DemoWindow window;
+    printer.printForm(window);
+    printer.endDoc();
+
+    EXPECT_EQ(pageCount(pdfPath()), 2);
+    const std::string page1 = run("pdftotext -f 1 -l 1 -layout '" + pdfPath() + "' -");
+    EXPECT_NE(page1.find("Valmora composite slabs"), std::string::npos) << page1;
+    EXPECT_NE(page1.find("Span 1"), std::string::npos) << page1;
+    // The window is an image: page 2 carries no text.
+    const std::string page2 = run("pdftotext -f 2 -l 2 '" + pdfPath() + "' -");
+    EXPECT_EQ(page2.find_first_not_of(" \n\f"), std::string::npos) << page2;
+
+    // Text stands with its top at the position, x from the printable area's edge.
+    const std::string box = run("pdftotext -f 1 -l 1 -bbox '" + pdfPath() + "' -");
+    const auto at = box.find(">Span<");
+    ASSERT_NE(at, std::string::npos) << box;
+    const auto word = box.rfind("<word", at);
+    double xMin = 0, yMin = 0;
+    ASSERT_EQ(std::sscanf(box.c_str() + word, "<word xMin=\"%lf\" yMin=\"%lf\"", &xMin, &yMin), 2);
+    const double margin = 6.35 / 25.4 * 72;
+    EXPECT_NEAR(xMin, margin + 300 / 20.0, 1.5);
+    EXPECT_NEAR(yMin, margin + 2880 / 20.0, 3);
+}
+
+TEST_F(PdfPrinter, EveryDocumentStartsAfreshAndNewPageAddsAPage)
+{
+    plat::Printer& printer = services().printer();
+    printer.printText("first");
+    printer.newPage();
+    EXPECT_DOUBLE_EQ(printer.currentX(), 0);
+    printer.printText("second");
+    printer.endDoc();
+    EXPECT_EQ(pageCount(pdfPath()), 2);
+
+    printer.printText("again");
+    printer.killDoc();
+    printer.setFontSize(10);
+    printer.printText("last");
+    printer.endDoc();
+    EXPECT_EQ(pageCount(pdfPath()), 1);
+    EXPECT_NE(run("pdftotext '" + pdfPath() + "' -").find("last"), std::string::npos);
+}
+
+class DesktopHelp : public ScriptedServicesTest {};
+
+TEST_F(DesktopHelp, ReportsAMissingFileOrANameThatIsNotBare)
+{
+    setenv("VALMORA_DATA_DIR", folder().c_str(), 1);
+    auto help = plat::makeDesktopHelp(messages());
+    const std::string missing = "The help file VMENGEUR.HLP was not found in " + folder().string() + ".";
+    messages().expect(plat::MsgAnswer::Ok, missing);
+    help->showContents("VMENGEUR.HLP");
+    std::ofstream(folder().parent_path() / "secret.txt") << "x";
+    messages().expect(plat::MsgAnswer::Ok);
+    help->showHelpOnHelp("../secret.txt");
+    EXPECT_EQ(messages().shown().back().request.icon, plat::MsgIcon::Exclamation);
+    std::remove((folder().parent_path() / "secret.txt").c_str());
+    unsetenv("VALMORA_DATA_DIR");
+}
+
+TEST(DesktopClipboard, ReplacesThePlainText)
+{
+    auto clipboard = plat::makeDesktopClipboard();
+    clipboard->setText("Span 1\tSpan 2\r\n4.52\t3.10\r\n");
+    EXPECT_EQ(clipboard->text(), "Span 1\tSpan 2\r\n4.52\t3.10\r\n");
+    clipboard->setText("ä");
+    EXPECT_EQ(clipboard->text(), "ä");
+}
+
+}  // namespace
+}  // namespace vmtest
