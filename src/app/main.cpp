@@ -1,6 +1,11 @@
-// Starts the platform, loads the main window and runs the event loop.
+// Starts the platform, loads the main window (its load runs the start-up and
+// ends with a new project) and runs the event loop.
+#include "platform/forms/Application.h"
+#include "platform/services/Services.h"
+#include "ui/Program.h"
+#include "ui/liittolev.h"
+
 #include <QApplication>
-#include <QMainWindow>
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -9,8 +14,8 @@ int main(int argc, char** argv)
     // Qt sets the process locale from the environment; the program's own number
     // texts come from platform/locale, which reads the user's locale itself.
     std::setlocale(LC_NUMERIC, "C");
-    QMainWindow window;
-    window.setWindowTitle("Valmora");
-    window.show();
-    return app.exec();
+    std::unique_ptr<plat::Services> services = plat::makeDesktopServices();
+    Program program(*services);
+    program.mainWindow.show();
+    return plat::runEventLoop();
 }

@@ -104,21 +104,21 @@ liittolev::liittolev(Program& program)
 
     // Concrete.
     placeGroup(Panel3D6, Panel3D7, 2520, 240, 2295, 4575);
-    placeField(Frame3D3(0), 390, 600, betonilaatu, 1095, &betonilaatuUnit, "N/mm^2");
-    placeField(Frame3D10, 1050, 600, betoninvarmuus, 1095, nullptr, nullptr);
+    placeField(Frame3D3(0), 390, 570, betonilaatu, 1095, &betonilaatuUnit, "N/mm^2");
+    placeField(Frame3D10, 1020, 570, betoninvarmuus, 1095, nullptr, nullptr);
     betoninvarmuus.setMaxLength(6);
-    placeField(suhteellinenkosteus, 1710, 600, suhtkosteus, 1095, &suhtkosteusUnit, "%");
-    placeField(Ikakuomitettaessa, 2370, 600, Ikäkuormitettaessa, 1095, &Label12, "");
+    placeField(suhteellinenkosteus, 1650, 570, suhtkosteus, 1095, &suhtkosteusUnit, "%");
+    placeField(Ikakuomitettaessa, 2280, 570, Ikäkuormitettaessa, 1095, &Label12, "");
     Ikäkuormitettaessa.setMaxLength(6);
-    Frame1.move(120, 3030, 2055, 1455);
-    maaritaviruma.move(120, 210, 1815, 255);
-    Frame3D7.move(120, 480, 1815, 465);
-    viruma.move(120, 165, 1095, 255);
+    Frame1.move(120, 2910, 2055, 1575);
+    maaritaviruma.move(120, 225, 1815, 255);
+    Frame3D7.move(120, 510, 1815, 510);
+    viruma.move(120, 225, 1095, 255);
     viruma.setMaxLength(8);
-    Frame3D8.move(120, 960, 1815, 465);
-    kutistuma.move(120, 165, 1095, 255);
+    Frame3D8.move(120, 1035, 1815, 510);
+    kutistuma.move(120, 225, 1095, 255);
     kutistuma.setMaxLength(8);
-    kutistumaUnit.move(1305, 195, 450, 255);
+    kutistumaUnit.move(1305, 255, 450, 255);
     kutistumaUnit.setCaption("‰");
 
     // Partial safety factors of loads.
@@ -214,6 +214,8 @@ void liittolev::Form_Load()
     setCaption(p.Text(901));
     SetTexts();
     BuildMainWindowMenus(*this);
+    // The window keeps its designed client area below the menu bar.
+    setClientSize(7335, 6225);
 
     mitoitus& spans = p.spanWindow.get();
 

@@ -80,8 +80,10 @@ mitoitus::mitoitus(Program& program)
     ylaPnl.setBevelOuter(plat::Panel3D::Bevel::None);
 
     for (int r = 0; r < 9; ++r) {
+        // A small font, so that a label of two lines stays within its row.
         plat::Label& label = riviLbl.add(r);
-        label.move(60, rowPlaces[r].top - 30, 1350, 375);
+        label.move(60, rowPlaces[r].top + 15, 1365, 345);
+        label.setFontSize(7);
     }
 
     for (int k = 0; k < 4; ++k) {
