@@ -2,6 +2,7 @@
 
 #include "files/FileAccess.h"
 #include "platform/text/Catalogue.h"
+#include "ui/Program.h"
 
 #include <cerrno>
 #include <cstring>
@@ -85,4 +86,14 @@ short ConfirmFileAction(plat::MessageBoxService& boxes, int languageBase, const 
         return 1;
     }
     return 1;
+}
+
+short FileErrorMessage(Program& program, short errorNumber)
+{
+    return FileErrorMessage(program.services.messageBox(), program.languageBase, errorNumber);
+}
+
+short ConfirmFileAction(Program& program, const std::string& name, short& mode)
+{
+    return ConfirmFileAction(program.services.messageBox(), program.languageBase, name, mode);
 }

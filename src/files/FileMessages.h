@@ -5,6 +5,8 @@
 
 #include <string>
 
+class Program;
+
 namespace files {
 
 // The modes of a file action.
@@ -23,3 +25,7 @@ short FileErrorMessage(plat::MessageBoxService& boxes, int languageBase, short e
 // failing lookup shows its file error message; it gives 0 for the answers OK
 // and Cancel and throws the files::FileError on for Yes and No.
 short ConfirmFileAction(plat::MessageBoxService& boxes, int languageBase, const std::string& name, short& mode);
+
+// The same in the program's language, with its message boxes.
+short FileErrorMessage(Program& program, short errorNumber);
+short ConfirmFileAction(Program& program, const std::string& name, short& mode);

@@ -133,9 +133,15 @@ std::string projectBytes(Program& p)
     return w.bytes();
 }
 
+struct ReadState {
+    bool resultsShown = false;
+    short resultsLeft = 0;
+    short resultsTop = 0;
+};
+
 // Reads the records after the first into the fields; c counts the records
 // read and taken. Throws on the first fault.
-void readProject(Program& p, files::RecordReader& r, int& c)
+ReadState readProject(Program& p, files::RecordReader& r, int& c)
 {
     liittolev& m = p.mainWindow.get();
     mitoitus& s = p.spanWindow.get();
@@ -256,21 +262,23 @@ void readProject(Program& p, files::RecordReader& r, int& c)
         }
     }
 
-    // A project saved with its results shown is designed again.
-    if (state >= 1) {
-        plat::DesktopService& desktop = p.services.desktop();
-        desktop.setScreenPointer(plat::MousePointer::Busy);
-        try {
-            p.RunDesign();
-        } catch (...) {
-            desktop.setScreenPointer(plat::MousePointer::Default);
-            throw;
-        }
-        desktop.setScreenPointer(plat::MousePointer::Default);
-        if (p.ResultsVisible())
-            if (plat::Form* results = ResultsWindowForm(p))
-                results->move(resultsLeft, resultsTop);
+    return {state >= 1, resultsLeft, resultsTop};
+}
+
+// A project saved with its results shown is designed again, and the results
+// window goes where it stood.
+void designAgain(Program& p, short left, short top)
+{
+    plat::DesktopService& desktop = p.services.desktop();
+    desktop.setScreenPointer(plat::MousePointer::Busy);
+    try {
+        p.RunDesign();
+    } catch (const std::exception&) {
     }
+    desktop.setScreenPointer(plat::MousePointer::Default);
+    if (p.ResultsVisible())
+        if (plat::Form* results = ResultsWindowForm(p))
+            results->move(left, top);
 }
 
 // Removes the double quotes from a text; true when it held any.
@@ -316,9 +324,9 @@ bool SaveProjectFile(Program& program)
         files::replaceFile(program.projectPath, projectBytes(program));
         return true;
     } catch (const files::FileError& e) {
-        FileErrorMessage(program.services.messageBox(), program.languageBase, e.number());
+        FileErrorMessage(program, e.number());
     } catch (const plat::RuntimeError&) {
-        FileErrorMessage(program.services.messageBox(), program.languageBase, files::InvalidCallError);
+        FileErrorMessage(program, files::InvalidCallError);
     }
     return false;
 }
@@ -342,7 +350,9 @@ bool OpenProjectFile(Program& program)
             boxes.show(program.Text(1000), plat::MsgButtons::Ok, plat::MsgIcon::Critical, plat::applicationName);
             return false;
         }
-        readProject(program, r, c);
+        const ReadState read = readProject(program, r, c);
+        if (read.resultsShown)
+            designAgain(program, read.resultsLeft, read.resultsTop);
         return true;
     } catch (const files::FileError&) {
     } catch (const files::RecordError&) {

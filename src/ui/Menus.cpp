@@ -78,7 +78,7 @@ std::optional<std::string> chooseFile(WindowMenus& m, files::FileActionMode acti
         return std::nullopt;
     const std::string chosen = m.dialog.fileName;
     short mode = action;
-    if (ConfirmFileAction(p.services.messageBox(), p.languageBase, chosen, mode) == 0)
+    if (ConfirmFileAction(p, chosen, mode) == 0)
         return std::nullopt;
     return chosen;
 }

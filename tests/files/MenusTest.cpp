@@ -257,3 +257,38 @@ TEST_F(Menus, NewStartsAnUntitledProject)
     EXPECT_FALSE(saveEnabled(MainWindowKind::Main));
     EXPECT_EQ(main().caption(), english(901) + "[New project]");
 }
+
+TEST_F(Menus, TheResultsWindowGetsTheSameMenusWithPrint)
+{
+    plat::Form results;
+    const auto menus = BuildResultsWindowMenus(*program, results);
+    EXPECT_EQ(MenusOf(*program, MainWindowKind::Results), menus.get());
+    EXPECT_EQ(items(menus->file),
+              (std::vector<std::string>{"0 &New", "1 &Open...", "2 -", "3 &Save\tCtrl+T", "4 Save &As...", "5 -",
+                                        "6 &Print...\tCtrl+R", "7 -", "8 &Exit\tCtrl+X"}));
+    EXPECT_EQ(items(menus->windows),
+              (std::vector<std::string>{"0 &Basic information\tF4", "1 &Dimensioning information\tF5"}));
+    EXPECT_FALSE(menus->file(WindowMenus::saveItem).enabled());
+    // Its Save follows the other two, and its Resistances the design runs.
+    saveAs(mainMenus(), path("results.vlm"));
+    EXPECT_TRUE(menus->file(WindowMenus::saveItem).enabled());
+    SetResistancesMenuItems(*program, true);
+    EXPECT_TRUE(menus->design(WindowMenus::resistancesItem).enabled());
+    DisableResistancesMenuItems(*program);
+    EXPECT_TRUE(menus->design(WindowMenus::resistancesItem).enabled());
+    EXPECT_FALSE(mainMenus().design(WindowMenus::resistancesItem).enabled());
+}
+
+TEST_F(Menus, HelpNamesTheHelpFileOfTheLanguage)
+{
+    ASSERT_TRUE(plat::user::choose(spanMenus().help(1)));
+    program->languageBase = 1;
+    HelpMenu(*program, 0, 1);
+    HelpMenu(*program, 2, 1);   // the separator's index: nothing
+    const auto& calls = services.helpCalls().calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(calls[0].contents);
+    EXPECT_EQ(calls[0].file, "VMENGEUR.HLP");
+    EXPECT_TRUE(calls[1].contents);
+    EXPECT_EQ(calls[1].file, "VMFINEUR.HLP");
+}
