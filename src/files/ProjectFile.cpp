@@ -269,13 +269,7 @@ ReadState readProject(Program& p, files::RecordReader& r, int& c)
 // window goes where it stood.
 void designAgain(Program& p, short left, short top)
 {
-    plat::DesktopService& desktop = p.services.desktop();
-    desktop.setScreenPointer(plat::MousePointer::Busy);
-    try {
-        p.RunDesign();
-    } catch (const std::exception&) {
-    }
-    desktop.setScreenPointer(plat::MousePointer::Default);
+    CalculateCommand(p);
     if (p.ResultsVisible())
         if (plat::Form* results = ResultsWindowForm(p))
             results->move(left, top);

@@ -128,17 +128,6 @@ void saveAsCommand(WindowMenus& m)
     SetSaveMenuItems(p, true);
 }
 
-void calculateCommand(Program& p)
-{
-    plat::DesktopService& desktop = p.services.desktop();
-    desktop.setScreenPointer(plat::MousePointer::Busy);
-    try {
-        p.RunDesign();
-    } catch (const std::exception&) {
-    }
-    desktop.setScreenPointer(plat::MousePointer::Default);
-}
-
 void resistancesCommand(WindowMenus& m)
 {
     Program& p = m.program;
@@ -188,7 +177,7 @@ void buildMenus(WindowMenus& m)
     // Design.
     m.design.setCaption(p.Text(110));
     m.design.add(0, p.Text(111), Shortcut::plain(Key::F7)).onClick =
-        command([](WindowMenus& w) { calculateCommand(w.program); });
+        command([](WindowMenus& w) { CalculateCommand(w.program); });
     separator(m.design, 1);
     m.design.add(2, p.Text(112)).onClick = command([](WindowMenus& w) { ShowSheetDataWindow(w.program); });
     separator(m.design, 3);
@@ -329,6 +318,17 @@ void RenewWindowCaptions(Program& program)
     program.spanWindow->setCaption(program.Text(902) + title);
     if (program.ResultsVisible())
         program.SetResultsCaption(program.Text(903) + title);
+}
+
+void CalculateCommand(Program& program)
+{
+    plat::DesktopService& desktop = program.services.desktop();
+    desktop.setScreenPointer(plat::MousePointer::Busy);
+    try {
+        program.RunDesign();
+    } catch (const std::exception&) {
+    }
+    desktop.setScreenPointer(plat::MousePointer::Default);
 }
 
 void HelpMenu(Program& program, int item, int caller)

@@ -68,6 +68,10 @@ void SetSaveMenuItems(Program& program, bool enabled);
 // projectPath, or by the new-project text.
 void RenewWindowCaptions(Program& program);
 
+// Design > Calculate: the design run under the screen's busy pointer; an
+// error ends it without a message.
+void CalculateCommand(Program& program);
+
 // The Help menu of the three main windows: item 0 contents, 1 how to use
 // help, 3 the about box centred on the calling window (caller 0 main, 1 span
 // data, 2 results window).
