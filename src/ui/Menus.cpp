@@ -67,8 +67,9 @@ void bringToFront(Program& program, MainWindowKind kind)
 }
 
 // The window's file dialog for a project file, then the question before the
-// action; the chosen name, or nothing when the user stops.
-std::optional<std::string> chooseFile(WindowMenus& m, files::FileActionMode action)
+// action; the chosen name, or nothing when the user stops. The action becomes
+// a save when the user agrees to create a file that was to be opened.
+std::optional<std::string> chooseFile(WindowMenus& m, short& action)
 {
     Program& p = m.program;
     m.dialog.filter = p.Text(838);
@@ -77,10 +78,23 @@ std::optional<std::string> chooseFile(WindowMenus& m, files::FileActionMode acti
     if (!(action == files::OpenAction ? dialogs.showOpen(m.dialog, &m.window) : dialogs.showSave(m.dialog, &m.window)))
         return std::nullopt;
     const std::string chosen = m.dialog.fileName;
-    short mode = action;
-    if (ConfirmFileAction(p, chosen, mode) == 0)
+    if (ConfirmFileAction(p, chosen, action) == 0)
         return std::nullopt;
     return chosen;
+}
+
+// Writes the project under a new name. A project that could not be written
+// keeps the name it had.
+void saveUnder(Program& p, const std::string& name)
+{
+    const std::string before = p.projectPath;
+    p.projectPath = name;
+    if (!SaveProjectFile(p)) {
+        p.projectPath = before;
+        return;
+    }
+    RenewWindowCaptions(p);
+    SetSaveMenuItems(p, true);
 }
 
 void newCommand(WindowMenus& m) { NewProject(m.program); }
@@ -89,9 +103,16 @@ void openCommand(WindowMenus& m)
 {
     Program& p = m.program;
     m.dialog.fileName.clear();
-    const std::optional<std::string> chosen = chooseFile(m, files::OpenAction);
+    short action = files::OpenAction;
+    const std::optional<std::string> chosen = chooseFile(m, action);
     if (!chosen)
         return;
+    // The user agreed to create the missing file: it is made from the project
+    // in the windows.
+    if (action == files::SaveAction) {
+        saveUnder(p, *chosen);
+        return;
+    }
     p.projectPath = *chosen;
     // A file that could not be read whole leaves the project untitled, so that
     // Save cannot write the half-read fields over it.
@@ -113,19 +134,9 @@ void saveCommand(WindowMenus& m)
 
 void saveAsCommand(WindowMenus& m)
 {
-    Program& p = m.program;
-    const std::optional<std::string> chosen = chooseFile(m, files::SaveAction);
-    if (!chosen)
-        return;
-    // A project that could not be written keeps the name it had.
-    const std::string before = p.projectPath;
-    p.projectPath = *chosen;
-    if (!SaveProjectFile(p)) {
-        p.projectPath = before;
-        return;
-    }
-    RenewWindowCaptions(p);
-    SetSaveMenuItems(p, true);
+    short action = files::SaveAction;
+    if (const std::optional<std::string> chosen = chooseFile(m, action))
+        saveUnder(m.program, *chosen);
 }
 
 void resistancesCommand(WindowMenus& m)

@@ -127,20 +127,23 @@ TEST_F(Menus, AFailedOpenLeavesTheProjectUntitled)
     EXPECT_EQ(files::readWholeFile(good), goodBytes);
 }
 
-TEST_F(Menus, OpeningAMissingFileAsksAndEndsOnCancel)
+TEST_F(Menus, OpeningAMissingFileAsksToCreateIt)
 {
     services.files().expectOpen(path("none.vlm"));
     boxes().expect(MsgAnswer::Cancel, english(1004) + "\r\n");
     ASSERT_TRUE(plat::user::choose(mainMenus().file(1)));
     EXPECT_EQ(program->projectPath, "");
 
-    // Agreeing to create it reads a file that is not there.
+    // Agreeing to create it makes the file from the project in the windows.
+    spans().jannemitta(0).setText("3900");
     services.files().expectOpen(path("none.vlm"));
     boxes().expect(MsgAnswer::Ok, english(1004) + "\r\n");
-    boxes().expect(MsgAnswer::Ok, english(1058) + " 0");
     ASSERT_TRUE(plat::user::choose(mainMenus().file(1)));
-    EXPECT_EQ(program->projectPath, "");
-    EXPECT_FALSE(std::filesystem::exists(path("none.vlm")));
+    EXPECT_EQ(program->projectPath, path("none.vlm"));
+    EXPECT_TRUE(saveEnabled(MainWindowKind::Span));
+    EXPECT_EQ(main().caption(), english(901) + ShortFileTitle(path("none.vlm")));
+    const auto written = records(path("none.vlm"));
+    EXPECT_NE(std::find(written.begin(), written.end(), "\"3900\""), written.end());
 }
 
 TEST_F(Menus, SaveAsOverAnExistingFileAsksBothWays)

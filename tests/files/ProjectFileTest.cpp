@@ -89,7 +89,7 @@ TEST_F(ProjectFile, FourSpansWithBondLengthsComeBackAsSaved)
     m.lisäteräs.setText("550");
     m.maaritaviruma.setValue(1);
     m.viruma.setText("2.5");
-    m.kutistuma.setText("0.45");
+    m.kutistuma.setText("0.45 ‰");   // kept through the 8-bit file
     m.työtuki.setText("2.10");
     m.tukitaipuma.setText("450");
     for (int r = 0; r < 8; ++r)
