@@ -7,6 +7,8 @@
 #include "ui/Menus.h"
 #include "ui/Shell.h"
 
+#include <QApplication>
+
 using plat::Key;
 using plat::MsgAnswer;
 using plat::Shortcut;
@@ -294,4 +296,19 @@ TEST_F(Menus, HelpNamesTheHelpFileOfTheLanguage)
     EXPECT_EQ(calls[0].file, "VMENGEUR.HLP");
     EXPECT_TRUE(calls[1].contents);
     EXPECT_EQ(calls[1].file, "VMFINEUR.HLP");
+}
+
+TEST_F(Menus, WindowKeysBringTheOtherWindowToTheFront)
+{
+    main().setFocus();
+    QApplication::processEvents();
+    plat::user::pressKey(main(), Key::F5);
+    QApplication::processEvents();
+    EXPECT_TRUE(spans().isActive());
+    plat::user::pressKey(spans(), Key::F4);
+    QApplication::processEvents();
+    EXPECT_TRUE(main().isActive());
+    // The results window does not exist yet: F6 does nothing.
+    plat::user::pressKey(main(), Key::F6);
+    EXPECT_TRUE(main().isActive());
 }
