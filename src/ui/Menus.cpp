@@ -255,9 +255,20 @@ WindowMenus::~WindowMenus()
 
 WindowMenus* MenusOf(Program& program, MainWindowKind kind)
 {
-    for (WindowMenus* menus : registry())
-        if (&menus->program == &program && menus->kind == kind)
+    // A window replaced by a language change may stand a moment longer than
+    // its successor's menus: the newest menus of the window in use count.
+    const plat::Form* inUse = nullptr;
+    if (kind == MainWindowKind::Main)
+        inUse = program.mainWindow.ifLoaded();
+    else if (kind == MainWindowKind::Span)
+        inUse = program.spanWindow.ifLoaded();
+    const auto& all = registry();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        WindowMenus* menus = *it;
+        if (&menus->program == &program && menus->kind == kind &&
+            (kind == MainWindowKind::Results || &menus->window == inUse))
             return menus;
+    }
     return nullptr;
 }
 

@@ -312,3 +312,21 @@ TEST_F(Menus, WindowKeysBringTheOtherWindowToTheFront)
     plat::user::pressKey(main(), Key::F6);
     EXPECT_TRUE(main().isActive());
 }
+
+TEST_F(Menus, ALanguageChangeBuildsTheMenusAnewInTheNewLanguage)
+{
+    saveAs(mainMenus(), path("before.vlm"));
+    {
+        // As from the settings dialog's button: the old windows go only when
+        // the button's handling has ended.
+        plat::detail::Dispatch during;
+        program->languageBase = 1;
+        ReloadMainWindows(*program);
+        EXPECT_EQ(&mainMenus().window, static_cast<plat::Form*>(&main()));
+        EXPECT_EQ(&spanMenus().window, static_cast<plat::Form*>(&spans()));
+        EXPECT_FALSE(saveEnabled(MainWindowKind::Main));
+    }
+    EXPECT_EQ(mainMenus().file.caption(), plat::text::lookup(1100));
+    EXPECT_EQ(spanMenus().help(3).caption(), plat::text::lookup(1134));
+    EXPECT_FALSE(saveEnabled(MainWindowKind::Span));
+}
