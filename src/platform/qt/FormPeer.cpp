@@ -37,21 +37,21 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The window decides for itself whether and how it closes.
     event->ignore();
-    if (form_) {
-        detail::Dispatch dispatch;
-        form_->userClose();
-    }
+    if (form_)
+        detail::runFromToolkit([this] { form_->userClose(); });
 }
 
 void FormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && form_) {
-        detail::Dispatch dispatch;
-        if (isActiveWindow())
-            form_->userActivated();
-        else
-            form_->userDeactivated();
+        const bool active = isActiveWindow();
+        detail::runFromToolkit([this, active] {
+            if (active)
+                form_->userActivated();
+            else
+                form_->userDeactivated();
+        });
     }
 }
 
@@ -278,10 +278,8 @@ public:
             }
         }
         menu->insertAction(before, action_);
-        QObject::connect(action_, &QAction::triggered, context_.get(), [this] {
-            detail::Dispatch dispatch;
-            item_.userClicked();
-        });
+        QObject::connect(action_, &QAction::triggered, context_.get(),
+                         [this] { detail::runFromToolkit([this] { item_.userClicked(); }); });
         apply(Prop::Caption);
         apply(Prop::Enabled);
         apply(Prop::Visible);
