@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 
 namespace plat::qt {
 
@@ -53,6 +54,18 @@ void FormWindow::changeEvent(QEvent* event)
                 form_->userDeactivated();
         });
     }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const QPoint at = geometry().topLeft();
+    if (!form_ || at == placedAt_)
+        return;
+    placedAt_ = at;
+    const double left = at.x() * twipsPerPixel - Form::frameBorder;
+    const double top = at.y() * twipsPerPixel - Form::frameBorder - Form::captionHeight;
+    detail::runFromToolkit([this, left, top] { form_->userMoved(left, top); });
 }
 
 // FormPeer ---------------------------------------------------------------------
@@ -108,6 +121,7 @@ void FormPeer::applyGeometry()
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    window_->setPlacedAt(client.topLeft());
     window_->setGeometry(client);
     window_->layoutFrame();
 }
