@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -82,8 +81,7 @@ private:
 template <class F>
 void fromUser(F&& f)
 {
-    detail::Dispatch dispatch;
-    f();
+    detail::runFromToolkit(f);
 }
 
 }  // namespace
@@ -441,22 +439,46 @@ private:
 
 // Frame and Panel3D -----------------------------------------------------------------
 
-class FramePeer : public WidgetPeer {
+namespace {
+
+// A frame: an etched line round the area with the caption in its top edge.
+class FrameWidget : public QWidget {
 public:
-    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new QGroupBox, false), frame_(frame) { applyAll(); }
+    explicit FrameWidget(Frame& frame) : frame_(frame) {}
 
 protected:
-    void applyOwn(Prop what) override
+    void paintEvent(QPaintEvent*) override
     {
-        auto* w = static_cast<QGroupBox*>(widget());
-        if (what == Prop::Caption)
-            w->setTitle(toQ(frame_.caption()));
-        else if (what == Prop::Colours)
-            setColours(w, frame_.foreColour(), frame_.backColour(), true);
+        QPainter p(this);
+        p.fillRect(rect(), toQColor(frame_.backColour()));
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        const QRect box = rect().adjusted(0, top, -2, -2);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(box);
+        p.setPen(QColor(255, 255, 255));
+        p.drawRect(box.translated(1, 1));
+        if (!frame_.caption().empty()) {
+            const QString text = displayText(frame_.caption(), frame_.font());
+            const QRect textRect(8, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
+            p.fillRect(textRect, toQColor(frame_.backColour()));
+            p.setPen(isEnabled() ? toQColor(frame_.foreColour()) : QColor(128, 128, 128));
+            p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
     }
 
 private:
     Frame& frame_;
+};
+
+}  // namespace
+
+class FramePeer : public WidgetPeer {
+public:
+    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new FrameWidget(frame), false) { applyAll(); }
+
+protected:
+    void applyOwn(Prop) override { widget()->update(); }
 };
 
 namespace {
