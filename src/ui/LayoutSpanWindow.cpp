@@ -57,19 +57,25 @@ void showColumn(mitoitus& w, int i)
     }
 }
 
+// With one span the action frame stands beside the span frame, below the
+// strip of the additional reinforcement, so that the strip can take the whole
+// width of the narrow window and show its text.
 struct CountPlace {
     double sameLeft;
     double actionWidth;   // 0: the width of samaFrm
     double actionLeft;    // 0: the Left of samaFrm
+    double actionTop;
     double width;
     double height;
 };
 constexpr CountPlace countPlaces[4] = {
-    {3200, 0, 1440, 3200, 6400},
-    {4800, 0, 0, 6120, 6270},
-    {6480, 0, 0, 7820, 6270},
-    {8160, 1200, 8400, 9630, 6270},
+    {3200, 0, 1440, 3960, 3200, 6400},
+    {4800, 0, 0, 3600, 6120, 6270},
+    {6480, 0, 0, 3600, 7820, 6270},
+    {8160, 1200, 8400, 3600, 9630, 6270},
 };
+// The bottom of the reinforcement frames, where the action frame ends too.
+constexpr double framesBottom = 3960 + 1575;
 
 }  // namespace
 
@@ -102,12 +108,16 @@ void LayoutSpanWindow(Program& program)
         w.samaFrm.move(place.sameLeft, 120);
         w.samatPnls(0).move(place.sameLeft, 0);
         w.toimintaPnl.setWidth(place.actionWidth > 0 ? place.actionWidth : w.samaFrm.width());
-        w.toimintaPnl.move(place.actionLeft > 0 ? place.actionLeft : w.samaFrm.left(), 3600);
+        w.toimintaPnl.move(place.actionLeft > 0 ? place.actionLeft : w.samaFrm.left(), place.actionTop);
+        w.toimintaPnl.setHeight(framesBottom - place.actionTop);
         w.setWidth(place.width);
         w.setHeight(place.height);
 
         w.Line1.setX2(w.samatPnls(0).left() - 40);
-        w.lisaPnl.setWidth(w.toimintaPnl.left() - 40);
+        if (w.toimintaPnl.top() > w.lisaPnl.top())
+            w.lisaPnl.setWidth(w.clientWidth());
+        else
+            w.lisaPnl.setWidth(w.toimintaPnl.left() - 40);
         w.ylaPnl.setWidth(w.clientWidth());
         w.show();
     }

@@ -110,12 +110,12 @@ liittolev::liittolev(Program& program)
     placeField(suhteellinenkosteus, 1650, 570, suhtkosteus, 1095, &suhtkosteusUnit, "%");
     placeField(Ikakuomitettaessa, 2280, 570, Ikäkuormitettaessa, 1095, &Label12, "");
     Ikäkuormitettaessa.setMaxLength(6);
-    Frame1.move(120, 2910, 2055, 1575);
+    Frame1.move(120, 2910, 2055, 1590);
     maaritaviruma.move(120, 225, 1815, 255);
-    Frame3D7.move(120, 510, 1815, 510);
+    Frame3D7.move(120, 495, 1815, 525);
     viruma.move(120, 225, 1095, 255);
     viruma.setMaxLength(8);
-    Frame3D8.move(120, 1035, 1815, 510);
+    Frame3D8.move(120, 1035, 1815, 525);
     kutistuma.move(120, 225, 1095, 255);
     kutistuma.setMaxLength(8);
     kutistumaUnit.move(1305, 255, 450, 255);

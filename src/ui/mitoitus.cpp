@@ -162,10 +162,10 @@ mitoitus::mitoitus(Program& program)
     }
 
     toimintaPnl.move(8400, 3600, 1200, 1935);
-    Frame3D3.move(60, 120, 1080, 1020);
+    Frame3D3.move(60, 60, 1080, 960);
     kenttäsijainti.move(60, 240, 960, 315);
-    kenttäsijaintiLbl.move(60, 615, 960, 375);
-    Command3D1.move(60, 1290, 1080, 495);
+    kenttäsijaintiLbl.move(60, 600, 960, 330);
+    Command3D1.move(60, 1050, 1080, 450);
     Command3D1.onClick = [this] { Command3D1_Click(); };
 
     onLoad = [this] { Form_Load(); };

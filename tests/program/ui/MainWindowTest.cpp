@@ -1,5 +1,6 @@
 // The general data of a new project, the span-count and profile options and
 // the creep check box, driven as a user (or the project reader) does.
+#include "data/DesignData.h"
 #include "data/NewProject.h"
 #include "platform/forms/UserInput.h"
 #include "program/ProgramFixture.h"
@@ -161,4 +162,18 @@ TEST_F(MainWindowTest, TypedThicknessOutsideTheList)
     main().liittolevy(0).setValue(true);
     EXPECT_EQ(s.laatanpaksuus(0).text(), " 130");
     EXPECT_EQ(p.spanCount, 1);
+}
+
+TEST_F(MainWindowTest, RecountSpansTakesTheFirstSelectedOption)
+{
+    Program& p = start();
+    main().aukkoja(2).setValue(true);
+    p.spanCount = 1;
+    RecountSpans(p);
+    EXPECT_EQ(p.spanCount, 3);
+
+    for (int i = 0; i < 4; ++i)
+        main().aukkoja(i).setValue(false);
+    RecountSpans(p);
+    EXPECT_EQ(p.spanCount, 3);
 }

@@ -220,6 +220,7 @@ TEST_F(SpanWindowTest, LayoutFromFourSpansToOneAndToThree)
     EXPECT_EQ(s.samaFrm.left(), 3200);
     EXPECT_EQ(s.toimintaPnl.left(), 1440);
     EXPECT_EQ(s.toimintaPnl.width(), s.samaFrm.width());
+    EXPECT_EQ(s.lisaPnl.width(), s.clientWidth());
     EXPECT_EQ(s.left(), 2000);
     EXPECT_EQ(s.top(), 1000);
     EXPECT_TRUE(s.visible());
@@ -265,7 +266,11 @@ TEST_F(SpanWindowTest, MoreSpansKeepTheBarsAndGiveTheNewSpanItsDefaults)
     ASSERT_TRUE(plat::user::pick(s.laatanpaksuus(1), 8));
     ASSERT_TRUE(plat::user::pick(s.kenttäteräs(1), 3));
     ASSERT_TRUE(plat::user::pick(s.tukiteräs(0), 5));
+    ASSERT_TRUE(plat::user::replaceText(main().tukileveys, "80"));
+    ASSERT_TRUE(plat::user::pick(main().tukitaipuma, 3));
     ASSERT_TRUE(plat::user::click(main().aukkoja(2)));
+    EXPECT_EQ(main().tukileveys.text(), "50");
+    EXPECT_EQ(main().tukitaipuma.text(), "300");
     EXPECT_EQ(s.laatanpaksuus(0).listIndex(), 6);
     EXPECT_EQ(s.laatanpaksuus(1).listIndex(), 8);
     EXPECT_EQ(s.kenttäteräs(1).listIndex(), 3);

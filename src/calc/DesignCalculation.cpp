@@ -1,0 +1,679 @@
+#include "calc/DesignCalculation.h"
+
+#include "calc/SheetProfile.h"
+#include "platform/RuntimeError.h"
+#include "platform/locale/Format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calc {
+
+using plat::checked;
+using plat::checkedDiv;
+using plat::checkedLog;
+using plat::checkedPow;
+using plat::checkedSqrt;
+
+namespace {
+
+constexpr double kEs = 210000.0;
+
+// The value text of a length: its integer part with a leading blank when not negative.
+std::string valueText(double x)
+{
+    return plat::numberText(plat::intFloor(x));
+}
+
+// Base anchorage length of bars of diameter phi plus an extra length.
+double anchorage(double phi, double fsd, double gammaC, double fck, double extra)
+{
+    const double half = phi / 2;
+    return checked(checkedDiv(half * half * 3.142 * fsd * gammaC,
+                              checkedPow(fck, 2.0 / 3.0) * phi * 7.0695 * 0.21) + extra);
+}
+
+// The span increase factor of a span whose end moments add to its capacity.
+double continuityRoot(double moment, double span, double load)
+{
+    const double spanM = 1e-3 * span;
+    return checkedSqrt(checkedDiv(4 * moment, spanM * spanM * load) + 1);
+}
+
+// Message 1063 for a span (1-based) whose values cannot be computed.
+DesignMessage cannotCalculate(const TextSource& texts, int spanNumber)
+{
+    DesignMessage m = makeMessage(texts, kCannotCalculateText, kErroneousValueTitle);
+    m.prompt += plat::trim(plat::numberText(spanNumber)) + ".";
+    return m;
+}
+
+}  // namespace
+
+FireClassTables FireClassTables::standard()
+{
+    FireClassTables t;
+    t.compressionFitA = {-3108.1, 122.92, -2084.92, -3007.86};
+    t.compressionFitB = {453.94, 9.19, 23.89, 5.96};
+    t.compressionFitC = {6.56, 0, 6.91, 0};
+    t.centroidFactor = {0.58, 0.59, 0.60, 0.61};
+    t.centroidOffset = {-1.0, 0.8, 3.0, 4.8};
+    t.sheetStrengthFactor = {0.28125, 0.09375, 0, 0};
+    t.spanBarStrengthFactor = {0.996, 0.785, 0.63, 0.418};
+    return t;
+}
+
+bool DesignCalculation::CalculateAllSpans(const DesignFields& fields, DesignRunView& view,
+                                          const TextSource& texts)
+{
+    DesignInputs inputs;
+    try {
+        inputs = ConvertDesignInputs(fields);
+    } catch (const ConversionError&) {
+        view.showMessage(cannotCalculate(texts, 1));
+        return false;
+    }
+    return CalculateAllSpans(inputs, view, texts);
+}
+
+bool DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, DesignRunView& view,
+                                          const TextSource& texts)
+{
+    inputs_ = inputs;
+    n_ = std::clamp<int>(inputs.spanCount, 1, kMaxSpans);
+    int current = 0;
+    try {
+        reset();
+        for (int i = 0; i < n_; ++i) {
+            current = i;
+            flags.ratioWarned[i] = 0;
+            const int innerSpan = (i > 0 && i < n_ - 1) ? 1 : 0;
+            spanInputs(i, view);
+            bendingAndDeflection(i);
+            shearAndBond(i);
+            fireSimplySupported(i);
+            double simpleShearSpan = 0;
+            for (int pass = 0; pass <= 1; ++pass) {
+                SideValues sides;
+                for (int side = 0; side <= innerSpan; ++side) {
+                    if (pass == 0) {
+                        section.supportBarArea[i] = 0;
+                    } else {
+                        supportStep(i, side, sides, view, texts);
+                        fireWithSupportBars(i, side);
+                    }
+                    chartValues(i, pass, side, simpleShearSpan, view);
+                }
+            }
+            spanStatus(i, view, texts);
+        }
+        runSummary(view, texts);
+    } catch (const plat::RuntimeError&) {
+        view.showMessage(cannotCalculate(texts, current + 1));
+        return false;
+    }
+    return true;
+}
+
+void DesignCalculation::reset()
+{
+    for (int k = 0; k < 5; ++k)
+        results.supportReactions[k] = 0;
+    fireTables = FireClassTables::standard();
+    for (int i = 0; i < 4; ++i) {
+        checks.supportMomentSum[i] = 0;
+        for (int f = 0; f < 4; ++f)
+            fire.fireSupportMomentSum[fireIndex(i, f)] = 0;
+    }
+    flags.omegaWarned = {0, 0, 0};
+    flags.supportRatioExceeded = false;
+
+    const DesignInputs& in = inputs_;
+    run.deadLoadFactor = in.deadLoadFactor;
+    run.liveLoadFactor = in.liveLoadFactor;
+    run.finalCreep = in.finalCreep;
+    run.finalShrinkage = in.finalShrinkage;
+    run.concretePartialFactor = in.concretePartialFactor;
+    coreThickness = calculationCoreThickness(in.nominalSheetThickness, 0);
+}
+
+void DesignCalculation::spanInputs(int i, DesignRunView& view)
+{
+    const DesignInputs& in = inputs_;
+    const SpanInputs& s = in.spans[i];
+    const bool p45 = in.sheetProfile == 0;
+
+    section.fireClass[i] = static_cast<short>(s.fireTimePosition - 1);
+    const double L = s.length;
+    results.spanLength[i] = L;
+    checks.deflectionSpan[i] = L;
+    view.setSpanLengthCaption(i, plat::format(L, "###### mm"));
+    if (in.bondLengthsGiven)
+        section.givenBondLength[i] = s.bondLength;
+
+    results.sheetArea[i] = checked(p45 ? coreThickness * 1178 / 0.9 : coreThickness * 1202 / 0.7);
+    bondBase_ = p45 ? 588 : 504;
+    ribWidthRatio_ = p45 ? 0.49 : 0.46;
+
+    section.sheetDesignStrength[i] = checked(in.sheetYieldStrength / 1.1);
+    section.reinforcementDesignStrength[i] = checkedDiv(in.barYieldStrength, in.barPartialFactor);
+    section.concreteDesignStrength[i] = checkedDiv(in.concreteStrength, in.concretePartialFactor);
+
+    const double h = s.slabThickness;
+    section.equivalentThickness[i] = checked(h - (p45 ? 20 : 40));
+    section.spanBarDepth[i] = checked(h - in.barDistance);
+    section.stripWidth[i] = in.stripWidth;
+
+    section.deflectionLimitRatio[i] = s.deflectionLimitRatio;
+    section.liveLoad[i] = s.liveLoad;
+    section.screedLoad[i] = checked(s.screedThickness * 0.024);
+    section.longTermShare[i] = checked(s.longTermSharePercent / 100);
+    section.selfWeight[i] = checked(section.equivalentThickness[i] * 24 / 1000 +
+                                    (p45 ? 0.08 : in.nominalSheetThickness * 0.1 / 0.7));
+    const double g = section.selfWeight[i];
+    const double gs = section.screedLoad[i];
+    const double q = section.liveLoad[i];
+    section.designLoad[i] = checked((g + gs) * run.deadLoadFactor + run.liveLoadFactor * q);
+    section.spanBarArea[i] = s.spanBarArea;
+
+    checks.quasiPermanentRatio[i] = checkedDiv(g + gs + section.longTermShare[i] * q, g + q + gs);
+    checks.serviceLoadRatio[i] = checkedDiv(g + q + gs, section.designLoad[i]);
+
+    section.spanBarDiameter[i] = s.spanBarArea > 0 ? s.spanBarDiameter : 0;
+    section.supportBarArea[i] = 0;
+    const double phi = section.spanBarDiameter[i];
+    if (phi > 0) {
+        checks.spanBarAnchorage[i] = anchorage(phi, section.reinforcementDesignStrength[i],
+                                               in.concretePartialFactor, in.concreteStrength,
+                                               section.equivalentThickness[i]);
+        view.setSpanBarAnchorage(i, true, valueText(checks.spanBarAnchorage[i]));
+    } else {
+        view.setSpanBarAnchorage(i, false, "");
+        checks.spanBarAnchorage[i] = 0;
+    }
+}
+
+void DesignCalculation::bendingAndDeflection(int i)
+{
+    const DesignInputs& in = inputs_;
+    const bool p45 = in.sheetProfile == 0;
+    const double Ap = results.sheetArea[i];
+    const double fyd = section.sheetDesignStrength[i];
+    const double As = section.spanBarArea[i];
+    const double fsd = section.reinforcementDesignStrength[i];
+    const double fcd = section.concreteDesignStrength[i];
+    const double b = section.stripWidth[i];
+    const double heq = section.equivalentThickness[i];
+    const double ds = section.spanBarDepth[i];
+    const double h = in.spans[i].slabThickness;
+    const double pd = section.designLoad[i];
+    const double a = section.deflectionLimitRatio[i];
+    const double rs = checks.serviceLoadRatio[i];
+    const double rqp = checks.quasiPermanentRatio[i];
+    const double t = in.nominalSheetThickness;
+    const double fyp = in.sheetYieldStrength;
+    const double fck = in.concreteStrength;
+
+    // Section and bending resistance.
+    const double thinSlabFactor = p45 ? 1.0 : (h < 180 ? 0.87 : 1.0);
+    const double Fp = thinSlabFactor * fyd * Ap;
+    const double sheetOmega = checkedDiv(Fp, b * heq * fcd);
+    const double omega = sheetOmega + checkedDiv(As * fsd, b * ds * fcd);
+    checks.spanOmega[i] = omega;
+    checks.sheetOmega[i] = sheetOmega;
+    const double d = checkedDiv(heq * Ap * fyd + ds * As * fsd, As * fsd + fyd * Ap);
+    section.effectiveDepth[i] = d;
+    const double mu = omega * (1 - 0.59 * omega);
+    checks.relativeMoment[i] = mu;
+    results.momentResistance[i] = checked(fcd * mu * b * (d / 1000) * (d / 1000));
+    checks.sheetMomentShare[i] = checkedDiv(fyd * Ap * heq, fyd * Ap * heq + As * fsd * ds);
+
+    // Stiffness.
+    const double fm = checkedDiv(As * fsd + fyd * Ap, As + Ap);
+    const double Klt = checkedDiv(checkedDiv(1e-3 * run.finalShrinkage * kEs, rs), fm) * (1 - 1.1765 * omega) +
+                       (run.finalCreep * rqp * 1.1765 * omega + 1);
+    checks.longTermFactor[i] = Klt;
+    const double C = 1e-9 * heq * heq * heq * b * (9500 * checkedLog(fck)) / 12;
+    const double steel = heq * heq * Ap + ds * ds * As;
+    const double S = 1e-9 * kEs * steel / 4;
+    checks.uncrackedStiffness[i] = checked(S + C);
+    checks.crackedStiffness[i] = checked(1e-9 * kEs * steel * (1 - 1.1765 * omega) * (1 - 0.392 * omega));
+    const double sp = p45 ? sheet45.stiffnessTerm : sheet93.stiffnessTerm;
+    results.bendingStiffness[i] = checked(
+        (checks.crackedStiffness[i] + checks.uncrackedStiffness[i]) * checkedDiv(1, Klt) * 0.5 +
+        sp * (t / 0.7) * (fyp / 350));
+    const double dm = d / 1000;
+    checks.relativeStiffness[i] = checkedDiv(results.bendingStiffness[i], fcd * b * dm * dm * dm);
+
+    // Admissible spans under bending and deflection: damped fixed-point iteration.
+    double Lk = checks.deflectionSpan[i];
+    for (int step = 0;; ++step) {
+        const double LM = d * checkedSqrt(checkedDiv(8 * mu * b * fcd, pd));
+        const double ratio = checkedDiv(Lk, LM);
+        const double m = ratio * ratio;
+        const double Ldelta = checkedDiv(d * 9.6 * checks.relativeStiffness[i], m * a * rs * mu);
+        const double next = (Lk + Ldelta) / 2;
+        checks.bendingSpan[i] = checked(LM);
+        checks.momentUtilisation[i] = checked(m);
+        checks.deflectionSpan[i] = checked(Ldelta);
+        if (std::fabs(next - Ldelta) <= 0.1)
+            break;
+        if (step >= kDeflectionIterationLimit)
+            throw plat::RuntimeError(plat::RuntimeError::Overflow);
+        Lk = next;
+    }
+}
+
+void DesignCalculation::shearAndBond(int i)
+{
+    const DesignInputs& in = inputs_;
+    const bool p45 = in.sheetProfile == 0;
+    const double Ap = results.sheetArea[i];
+    const double As = section.spanBarArea[i];
+    const double b = section.stripWidth[i];
+    const double heq = section.equivalentThickness[i];
+    const double d = section.effectiveDepth[i];
+    const double pd = section.designLoad[i];
+    const double fck = in.concreteStrength;
+
+    // Vertical shear.
+    const double bw = (p45 ? 0.57 : 0.54) * b;
+    double rho = checkedDiv(As + Ap, d * bw);
+    if (rho > 0.02)
+        rho = 0.02;
+    const double k = 1.6 - heq / 1000;
+    results.shearResistance[i] = checkedDiv(
+        0.21 * checkedPow(fck, 0.667) * d * (0.25 * k * (1.2 + 40 * rho) * bw), in.concretePartialFactor);
+    checks.shearSpan[i] = checkedDiv(results.shearResistance[i], pd * 0.5);
+
+    // Bond.
+    const double v = bondBase_ * 4 * 0.63 * section.sheetDesignStrength[i] * 0.001;
+    const double F = (coreThickness / 0.63) * 8 * v * (in.sheetYieldStrength / 350);
+    const double D = pd * in.bondFactor * checks.sheetMomentShare[i];
+    const double shortening = 1 - 0.59 * checks.sheetOmega[i];
+    if (in.bondLengthsGiven)
+        results.bondLimitedSpan[i] =
+            checkedSqrt(checkedDiv(F * section.givenBondLength[i] * heq * shortening, D));
+    else
+        results.bondLimitedSpan[i] = checkedDiv(F * 0.25 * heq * shortening, D);
+}
+
+void DesignCalculation::fireSimplySupported(int i)
+{
+    const DesignInputs& in = inputs_;
+    if (section.fireClass[i] < 0) {
+        fire.fireSpan[fireIndex(i, 0)] = results.spanLength[i];
+        return;
+    }
+    const bool p45 = in.sheetProfile == 0;
+    const double h = in.spans[i].slabThickness;
+    const double Ap = results.sheetArea[i];
+    const double As = section.spanBarArea[i];
+    const double b = section.stripWidth[i];
+    const double heq = section.equivalentThickness[i];
+    for (int f = 0; f < 4; ++f) {
+        const int x = fireIndex(i, f);
+        section.spanBarDepth[i] = checked(h - 40);
+        const double ds = section.spanBarDepth[i];
+        fire.fireLiveLoad[x] = in.spans[i].fireLiveLoad;
+        fire.fireSheetStrength[x] = checked(in.sheetYieldStrength * fireTables.sheetStrengthFactor[f]);
+        fire.fireSpanBarStrength[x] = checked(in.barYieldStrength * fireTables.spanBarStrengthFactor[f]);
+        fire.fireSupportBarStrength[x] = in.barYieldStrength;
+        fire.fireConcreteStrength[x] = checked(in.concreteStrength * 0.7);
+        const double fs = fire.fireSheetStrength[x];
+        const double fb = fire.fireSpanBarStrength[x];
+        const double fc = fire.fireConcreteStrength[x];
+        const double T = fs * Ap + fb * As;
+        fire.fireEffectiveDepth[x] = checked(T != 0 ? checkedDiv(fs * Ap * heq + fb * As * ds, T) : 0);
+        fire.fireDeadLoad[x] = checked(1e-3 * heq * 24 + in.nominalSheetThickness * (p45 ? 0.08 : 0.1) / 0.7 +
+                                       section.screedLoad[i]);
+        fire.fireTotalLoad[x] = checked(fire.fireLiveLoad[x] + fire.fireDeadLoad[x]);
+        const double omega = checkedDiv(fs * Ap, b * heq * fc) + checkedDiv(fb * As, b * ds * fc);
+        fire.fireOmega[x] = omega;
+        fire.fireRelativeMoment[x] = checked(omega * (1 - 0.59 * omega));
+        const double root = checkedSqrt(checkedDiv(fire.fireRelativeMoment[x] * 8 * b * fc, fire.fireTotalLoad[x]));
+        fire.fireSpan[x] = checked(root * fire.fireEffectiveDepth[x]);
+    }
+}
+
+double DesignCalculation::fireCompressionDepth(int f, double area) const
+{
+    const double a = fireTables.compressionFitA[f];
+    const double b = fireTables.compressionFitB[f];
+    const double c = fireTables.compressionFitC[f];
+    if (f == 1 || f == 3)
+        return checkedSqrt(checkedDiv(area - a, b));
+    return checkedDiv(checkedSqrt(b * b - 4 * c * (a - area)) - b, 2 * c);
+}
+
+void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunView& view, const TextSource& texts)
+{
+    const DesignInputs& in = inputs_;
+    const bool p45 = in.sheetProfile == 0;
+    const int k = (i == 0) ? 0 : (side == 0 ? i - 1 : i);
+    const double fsd = section.reinforcementDesignStrength[i];
+    const double fcd = section.concreteDesignStrength[i];
+    const double heq = section.equivalentThickness[i];
+    const double L = results.spanLength[i];
+
+    // Support bars.
+    const double Ass = n_ == 1 ? 0 : in.supports[k].barArea;
+    section.supportBarArea[i] = Ass;
+    section.supportBarDiameter[i] = Ass > 0 ? in.supports[k].barDiameter : 0;
+    const double phiS = section.supportBarDiameter[i];
+
+    // Compression depth at the support.
+    const double c1 = p45 ? 56.6546 : 86.435;
+    const double c2 = p45 ? 0.3174 : 0.5476;
+    const double x = checkedSqrt(c1 * c1 + checkedDiv(Ass * c2 * fsd, fcd)) - c1;
+
+    // Anchorage of the support bars.
+    if (phiS > 0) {
+        const double thicknesses = (in.spans[k].slabThickness + in.spans[k + 1].slabThickness) / 2;
+        checks.supportBarAnchorage[i] =
+            anchorage(phiS, fsd, in.concretePartialFactor, in.concreteStrength, thicknesses - 20);
+        view.setSupportBarAnchorage(k, true, valueText(checks.supportBarAnchorage[i]));
+    } else {
+        view.setSupportBarAnchorage(k, false, "");
+        checks.supportBarAnchorage[i] = 0;
+    }
+
+    // Ductility.
+    const double omegaS = p45 ? checkedDiv(Ass * fsd, (3.707 * x + 420) * heq * fcd)
+                              : checkedDiv(Ass * fsd, (heq + 20) * (2.1486 * x + 371.43) * fcd);
+    checks.supportOmega[i] = omegaS;
+    if (results.admissibleSpans[admissibleIndex(0, Bending, i)] < L && flags.omegaWarned[k] == 0) {
+        if (omegaS > 0.35) {
+            view.setOmegaCaption(k, plat::format(omegaS, "0.00") + ">0.35");
+            view.setOmegaForeColor(k, kRed);
+            view.setOmegaVisible(k, true);
+            DesignMessage m = makeMessage(texts, 1039, 1041);
+            m.prompt += plat::numberText(k + 1) + texts(1040);
+            m.promptOffsets.push_back(1040);
+            view.showMessage(m);
+            flags.omegaWarned[k] = 1;
+        } else if (omegaS > 0) {
+            view.setOmegaCaption(k, plat::format(omegaS, "0.00"));
+            view.setOmegaForeColor(k, kDarkGreen);
+            view.setOmegaVisible(k, true);
+        } else {
+            view.setOmegaCaption(k, "");
+        }
+    }
+
+    // Hogging resistance.
+    const double muS = omegaS * (1 - 0.59 * omegaS);
+    checks.supportRelativeMoment[i] = muS;
+    const double depth = 1e-3 * (p45 ? heq : heq + 20);
+    const double Mhog = depth * depth * (p45 ? 3.7067 * x + 420 : 2.1486 * x + 371.43) * muS * fcd;
+    results.supportMomentResistance[i] = checked(Mhog);
+
+    // Ratio of the hogging to the sagging resistance.
+    const double MRd = results.momentResistance[i];
+    const double r = checkedDiv(Mhog, MRd);
+    checks.supportMomentRatio[i] = r;
+    if (side == 0 && r > 1 && flags.ratioWarned[k] == 0) {
+        flags.supportRatioExceeded = true;
+        DesignMessage m = makeMessage(texts, 1061, 0);
+        m.prompt += plat::numberText(k + 1) + ".";
+        view.showMessage(m);
+        flags.ratioWarned[k] = 1;
+    }
+
+    if (side == 0) {
+        sv = {r, Mhog, 0, 0};
+        const int f0 = fireIndex(i, 0), f1 = fireIndex(i, 1), f2 = fireIndex(i, 2), f3 = fireIndex(i, 3);
+        const double far = ComputeInnerSupportMoment(i, 0, in.sheetProfile, in.concreteStrength,
+                                                     in.concretePartialFactor, ribWidthRatio_,
+                                                     fire.fireSupportMomentSum[f0], fire.fireSupportMomentSum[f1],
+                                                     fire.fireSupportMomentSum[f2], fire.fireSupportMomentSum[f3]);
+        checks.supportMomentSum[i] = checked(far + Mhog);
+    } else {
+        sv.r1 = r;
+        sv.m1 = Mhog;
+    }
+
+    // Continuity factors.
+    const double sumM = checks.supportMomentSum[i];
+    const double LM = checks.bendingSpan[i];
+    const double pd = section.designLoad[i];
+    if (sumM > 0 && Mhog > 0) {
+        const double f = continuityRoot(sumM, LM, pd);
+        checks.bendingContinuityFactor[i] = checked(checkedDiv((f - 1) * Mhog, sumM) + 1);
+    } else {
+        checks.bendingContinuityFactor[i] = continuityRoot(Mhog, LM, pd);
+    }
+    checks.deflectionContinuityFactor[i] = checked(1 + 0.2 * checkedDiv(Mhog, MRd));
+    checks.endShearFactor[i] = checked(1 - 0.2 * r);
+    checks.innerShearFactor[i] = checked(1 - 0.2 * std::fabs(sv.r0 - sv.r1));
+
+    // Continuous spans.
+    checks.continuousBendingSpan[i] = checked(checks.bendingContinuityFactor[i] * checks.bendingSpan[i]);
+    checks.continuousDeflectionSpan[i] = checked(checks.deflectionContinuityFactor[i] * checks.deflectionSpan[i]);
+    checks.endShearSpan[i] = checked(checks.endShearFactor[i] * checks.shearSpan[i]);
+    checks.innerShearSpan[i] = checked(checks.innerShearFactor[i] * checks.shearSpan[i]);
+    checks.continuousBondSpan[i] = checked(checks.bendingContinuityFactor[i] * results.bondLimitedSpan[i]);
+
+    // Support reactions.
+    const double V = L * pd / 2;
+    auto deltaV = [L](double M) { return checkedDiv(1000 * M, 1e-3 * L); };
+    auto& R = results.supportReactions;
+    if (i == 0) {
+        R[0] = V;
+        R[1] = checked(V + deltaV(Mhog));
+    } else if (i == n_ - 1) {
+        R[n_] = V;
+        R[n_ - 1] = checked(R[n_ - 1] + V + deltaV(Mhog));
+    } else if (side == 1) {
+        R[i] = checked(R[i] + V + deltaV(sv.m0 - sv.m1));
+        R[i + 1] = checked(R[i + 1] + V + deltaV(sv.m1 - sv.m0));
+    }
+}
+
+double DesignCalculation::ComputeInnerSupportMoment(int i, int side, short sheetProfile, double /*fck*/,
+                                                    double /*gammaC*/, double ribWidthRatio, double& fireMoment0,
+                                                    double& fireMoment1, double& fireMoment2, double& fireMoment3)
+{
+    double* fireMoments[4] = {&fireMoment0, &fireMoment1, &fireMoment2, &fireMoment3};
+    for (double* m : fireMoments)
+        *m = 0;
+    int c;
+    if (side == 0 && i == 1 && n_ > 2)
+        c = 1;
+    else if (side == 0 && i == 2 && n_ > 3)
+        c = 2;
+    else
+        return 0;
+    const double A = inputs_.supports[c].barArea;
+    if (A == 0)
+        return 0;
+    const double heq = section.equivalentThickness[i];
+    const double d = sheetProfile == 0 ? heq : heq + 20;
+    const double b = section.stripWidth[i];
+    const double fsd = section.reinforcementDesignStrength[i];
+    const double fcd = section.concreteDesignStrength[i];
+    const double omega = checkedDiv(A * fsd, ribWidthRatio * d * b * fcd);
+    const double mu = omega * (1 - 0.5 * omega);
+    const double result = checked((1e-3 * d) * (1e-3 * d) * ribWidthRatio * b * mu * fcd);
+    if (section.fireClass[i] >= 0) {
+        for (int f = 0; f < 4; ++f) {
+            const int x = fireIndex(i, f);
+            const double area = checkedDiv(fire.fireSupportBarStrength[x] * A, fire.fireConcreteStrength[x]);
+            const double y = fireCompressionDepth(f, area);
+            *fireMoments[f] = checked(1e-6 *
+                                      (heq - (y * fireTables.centroidFactor[f] + fireTables.centroidOffset[f]) - 20) *
+                                      fire.fireSupportBarStrength[x] * A);
+        }
+    }
+    return result;
+}
+
+void DesignCalculation::fireWithSupportBars(int i, int side)
+{
+    if (section.fireClass[i] < 0)
+        return;
+    const double Ass = section.supportBarArea[i];
+    const double heq = section.equivalentThickness[i];
+    for (int f = 0; f < 4; ++f) {
+        const int x = fireIndex(i, f);
+        if (Ass <= 0) {
+            fire.continuousFireSpan[x] = fire.fireSpan[x];
+            continue;
+        }
+        const double fsb = fire.fireSupportBarStrength[x];
+        fire.fireCompressionArea[x] = checkedDiv(fsb * Ass, fire.fireConcreteStrength[x]);
+        fire.fireCompressionDepth[x] = fireCompressionDepth(f, fire.fireCompressionArea[x]);
+        fire.fireCompressionCentroid[x] =
+            fire.fireCompressionDepth[x] * fireTables.centroidFactor[f] + fireTables.centroidOffset[f];
+        fire.fireLeverArm[x] = checked(heq - fire.fireCompressionCentroid[x] - 20);
+        const double Mfi = 1e-6 * fsb * Ass * fire.fireLeverArm[x];
+        fire.fireSupportMoment[x] = Mfi;
+        if (side == 0)
+            fire.fireSupportMomentSum[x] = checked(fire.fireSupportMomentSum[x] + Mfi);
+        const double Lfi = fire.fireSpan[x];
+        const double pfi = fire.fireTotalLoad[x];
+        const double sumM = fire.fireSupportMomentSum[x];
+        if (Lfi <= 0) {
+            fire.continuousFireSpan[x] = 0;
+        } else if (sumM <= 0 || Mfi <= 0) {
+            fire.continuousFireSpan[x] = checked(continuityRoot(Mfi, Lfi, pfi) * Lfi);
+        } else {
+            const double r = continuityRoot(sumM, Lfi, pfi);
+            fire.continuousFireSpan[x] = checked((checkedDiv((r - 1) * Mfi, sumM) + 1) * Lfi);
+        }
+    }
+}
+
+void DesignCalculation::chartValues(int i, int pass, int side, double& simpleShearSpan, DesignRunView& view)
+{
+    const bool inner = i > 0 && i < n_ - 1;
+    const double L = results.spanLength[i];
+    const short fc = section.fireClass[i];
+    auto& adm = results.admissibleSpans;
+    auto& gov = results.governingSpans;
+
+    // Step 1: the admissible spans of the pass.
+    double sources[5];
+    if (pass == 0) {
+        sources[Bending] = checks.bendingSpan[i];
+        sources[Deflection] = checks.deflectionSpan[i];
+        sources[Shear] = checks.shearSpan[i];
+        sources[Bond] = results.bondLimitedSpan[i];
+        sources[Fire] = fc < 0 ? L : fire.fireSpan[fireIndex(i, fc)];
+    } else {
+        sources[Bending] = checks.continuousBendingSpan[i];
+        sources[Deflection] = checks.continuousDeflectionSpan[i];
+        sources[Shear] = inner ? checks.innerShearSpan[i] : checks.endShearSpan[i];
+        sources[Bond] = checks.continuousBondSpan[i];
+        sources[Fire] = fc < 0 ? L : fire.continuousFireSpan[fireIndex(i, fc)];
+    }
+    for (int c = 0; c < 5; ++c)
+        adm[admissibleIndex(pass, c, i)] = sources[c];
+
+    // Step 2: the governing spans.
+    const double supportBars = pass == 1 ? section.supportBarArea[i] : 0;
+    for (int c = 0; c < 5; ++c) {
+        if (side == 0)
+            firstSideSpans[admissibleIndex(pass, c, i)] = adm[admissibleIndex(pass, c, i)];
+        const double adm0 = adm[admissibleIndex(0, c, i)];
+        const double adm1 = adm[admissibleIndex(1, c, i)];
+        if (pass == 0) {
+            gov[governingIndex(c, i)] = adm0;
+        } else if (c == Shear) {
+            if (side == 0)
+                simpleShearSpan = adm0;
+            if (supportBars > 0) {
+                adm[admissibleIndex(0, Shear, i)] = adm1;
+                gov[governingIndex(Shear, i)] = adm1;
+            }
+        } else if (supportBars > 0) {
+            if (!inner || side == 0)
+                gov[governingIndex(c, i)] = adm1;
+            else
+                gov[governingIndex(c, i)] = checked(gov[governingIndex(c, i)] + adm1 - adm0);
+        }
+    }
+
+    ChartStep step;
+    step.run = this;
+    step.span = i;
+    step.spanCount = n_;
+    step.pass = pass;
+    step.side = side;
+    step.spanLength = L;
+    step.fireClass = fc;
+    step.supportBarArea = supportBars;
+    step.simpleShearSpan = simpleShearSpan;
+    view.chartStep(step);
+}
+
+void DesignCalculation::spanStatus(int i, DesignRunView& view, const TextSource& texts)
+{
+    const double L = results.spanLength[i];
+    results.spanDesigned[i] = 1.0;
+    for (int c = 0; c < 5; ++c) {
+        if (results.governingSpans[governingIndex(c, i)] < L) {
+            results.spanDesigned[i] = 0;
+            break;
+        }
+    }
+    if (results.spanDesigned[i] > 0)
+        view.setSpanStatus(i, kBlue, texts(976));
+    else
+        view.setSpanStatus(i, kRed, texts(977));
+}
+
+void DesignCalculation::runSummary(DesignRunView& view, const TextSource& texts)
+{
+    bool failed = false;
+    for (int i = 0; i < n_; ++i)
+        if (results.spanDesigned[i] < 1.0)
+            failed = true;
+
+    const auto& gov = results.governingSpans;
+    // True when criterion c of some span is strictly below all the others.
+    auto decides = [&](int c) {
+        for (int i = 0; i < n_; ++i) {
+            bool lowest = true;
+            for (int o = 0; o < 5; ++o)
+                if (o != c && !(gov[governingIndex(c, i)] < gov[governingIndex(o, i)]))
+                    lowest = false;
+            if (lowest)
+                return true;
+        }
+        return false;
+    };
+
+    if (failed) {
+        for (int k = 0; k < 3; ++k)
+            view.setOmegaVisible(k, false);
+        int kind = decides(Shear) ? 1 : 0;
+        if (decides(Bond))
+            kind = kind == 1 ? 3 : 2;
+        if (kind == 1)
+            view.showMessage(makeMessage(texts, 1044, 1045));
+        else if (kind == 2)
+            view.showMessage(makeMessage(texts, 1046, 1047));
+        else if (kind == 3)
+            view.showMessage(makeMessage(texts, 1048, 1049));
+        view.setResistancesEnabled(false);
+        return;
+    }
+
+    view.showCastingProps();
+    if (!flags.supportRatioExceeded) {
+        for (int i = 0; i < n_; ++i) {
+            for (int j = i; j <= i + 1; ++j) {
+                std::string caption = plat::format(results.supportReactions[j] / 1000, "####.00");
+                if (j == 0)
+                    caption += " kN/m";
+                view.setSupportReaction(j, caption);
+            }
+        }
+    }
+    view.showMessage(makeMessage(texts, 1042, 1042));
+    view.setReportEnabled(true);
+    view.setResistancesEnabled(true);
+}
+
+}  // namespace calc

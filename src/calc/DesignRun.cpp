@@ -1,0 +1,23 @@
+#include "calc/DesignRun.h"
+
+namespace calc {
+
+DesignRunStart StartDesignRun(DesignFields& fields, const TextSource& texts)
+{
+    DesignRunStart start;
+    InputCheckResult checked = CheckDesignInputs(fields);
+    start.shareSetToZero = std::move(checked.shareSetToZero);
+    if (checked.failure) {
+        start.failure = checked.failure;
+        start.message = makeMessage(texts, checked.failure->messageOffset, kErroneousValueTitle);
+        return start;
+    }
+    CreepShrinkageResult creep = DetermineCreepShrinkage(fields.general, fields.spans[0], texts);
+    start.creepText = std::move(creep.creepText);
+    start.shrinkageText = std::move(creep.shrinkageText);
+    start.message = std::move(creep.message);
+    start.proceed = creep.proceed >= 1;
+    return start;
+}
+
+}  // namespace calc

@@ -1,0 +1,74 @@
+#include "calc/PropSpacing.h"
+
+#include "platform/RuntimeError.h"
+
+namespace calc {
+
+using plat::checked;
+using plat::checkedDiv;
+using plat::checkedSqrt;
+
+double MinOfSeven(double a, double b, double c, double d, double e, double f, double g)
+{
+    double smallest = a;
+    for (double v : {b, c, d, e, f, g})
+        if (v < smallest)
+            smallest = v;
+    return smallest;
+}
+
+double CubeRoot(double x)
+{
+    return plat::checkedExp(plat::checkedLog(x) / 3);
+}
+
+namespace {
+
+// Positive root L of q L^2 / c + 2 P L / c = M in its closed form.
+double momentLimit(double q, double P, double c, double M)
+{
+    const double pq = checkedDiv(P, q);
+    return checkedSqrt(pq * pq + checkedDiv(c * M, q)) - pq;
+}
+
+}  // namespace
+
+double ComputePropSpacing(const SheetSectionValues& values, double ribVoidDepth, double a, double h, short K)
+{
+    const double q = (h - ribVoidDepth) * 0.024 + 0.1;
+    if (K < 1)
+        return 0;
+    const double S2 = values[2], S4 = values[4], S6 = values[6], S8 = values[8], S10 = values[10];
+    double L1, L2, L3, L4, L5, L6, L7;
+    if (K == 1) {
+        L1 = checkedDiv(S10 - 4, q);
+        L2 = momentLimit(q, 2, 8, S2);
+        L3 = CubeRoot(checkedDiv(checkedDiv(161.28 * S4, q), a));
+        L4 = L5 = L6 = L7 = 10000;
+    } else {
+        const double Ieff = (2 * S4 + S8) / 3;
+        const double r = checkedDiv(S6, S10);
+        if (K == 2) {
+            L1 = 0.8 * checkedDiv(S10 - 2, q);
+            L2 = 1.3333 * checkedDiv(S10 - 4, q);
+            L3 = momentLimit(q, 2.9243, 14.29, S2);
+            const double X = 1.25 * r + checkedDiv(0.192, q);
+            L4 = 4 * (checkedSqrt(X * X + (0.65 - checkedDiv(0.77, S10)) * checkedDiv(S6, q)) - X);
+            L5 = 5 * (checkedSqrt(r * r + (0.416 - checkedDiv(0.64, S10)) * checkedDiv(S6, q)) - r);
+            L6 = momentLimit(q, 0.768, 8, S6);
+            L7 = CubeRoot(checkedDiv(checkedDiv(388.5 * Ieff, q), a));
+        } else {
+            L1 = 0.9091 * checkedDiv(S10 - 2, q);
+            L2 = 1.25 * checkedDiv(S10 - 4, q);
+            L3 = momentLimit(q, 2.5588, 12.5, S2);
+            const double X = 5.5 * r + checkedDiv(1, q);
+            L4 = checkedSqrt(X * X + (13 - checkedDiv(14, S10)) * checkedDiv(S6, q)) - X;
+            L5 = 5 * (checkedSqrt(r * r + checkedDiv(0.4727 * S6 - 0.7273 * r, q)) - r);
+            L6 = momentLimit(q, 1, 10, S6);
+            L7 = CubeRoot(checkedDiv(checkedDiv(305.13 * Ieff, q), a));
+        }
+    }
+    return checked(1000 * MinOfSeven(L1, L2, L3, L4, L5, L6, L7));
+}
+
+}  // namespace calc

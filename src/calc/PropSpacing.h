@@ -1,0 +1,21 @@
+#pragma once
+// The admissible distance between the supports of the steel sheet while the
+// concrete is cast: the smallest of seven limits (reactions, span and support
+// moments, their interactions, deflection) for one, two, or three and more
+// sheet spans without a joint, from the sheet's design values.
+#include "calc/SheetSection.h"
+
+namespace calc {
+
+// The smallest of seven values; of equal values the first stays.
+double MinOfSeven(double a, double b, double c, double d, double e, double f, double g);
+// exp(ln(x) / 3); x must be positive.
+double CubeRoot(double x);
+
+// a: admissible deflection ratio L/a, h: slab thickness (mm), K: sheet spans
+// (1, 2, 3 and more), ribVoidDepth: the profile's depth without concrete (mm).
+// Reads slots 2, 4, 6, 8 and 10. Returns mm, or 0 when K is below 1. Throws
+// plat::RuntimeError where a limit cannot be computed.
+double ComputePropSpacing(const SheetSectionValues& values, double ribVoidDepth, double a, double h, short K);
+
+}  // namespace calc

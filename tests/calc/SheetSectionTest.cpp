@@ -1,0 +1,173 @@
+#include "calc/PropSpacing.h"
+#include "calc/SheetProfile.h"
+#include "calc/SheetSection.h"
+#include "platform/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace calc;
+
+namespace {
+
+struct SheetCase {
+    const char* name;
+    double height, t, fy, bs, gamma;
+    std::vector<double> slots;   // slots 1 to 12, two decimals
+};
+
+class SheetPropertiesTest : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetPropertiesTest, SlotsToTwoDecimals)
+{
+    const SheetCase& c = GetParam();
+    SheetSectionValues v{};
+    v[0] = v[13] = v[14] = -7;   // never written
+    ComputeSheetProperties(v, c.height, c.t, c.fy, c.bs, c.gamma);
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_NEAR(v[slot], c.slots[slot - 1], 0.005 + 1e-9) << "slot " << slot;
+    EXPECT_EQ(v[0], -7);
+    EXPECT_EQ(v[13], -7);
+    EXPECT_EQ(v[14], -7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, SheetPropertiesTest,
+    ::testing::Values(
+        SheetCase{"p45_t072", 45, 0.72, 350, 100, 1.7,
+                  {3.63, 2.14, 26.47, 24.32, 3.64, 2.14, 24.45, 25.33, 36.71, 21.59, 85.54, 50.32}},
+        SheetCase{"p93_t063", 93, 0.63, 350, 100, 1.7,
+                  {5.44, 3.20, 90.14, 101.09, 5.55, 3.27, 86.87, 105.68, 25.15, 14.80, 31.48, 18.52}},
+        // The stiffness search of profile 93 with the default propping factor.
+        SheetCase{"p93_gamma19", 93, 0.63, 350, 100, 1.9,
+                  {5.44, 2.86, 90.14, 104.65, 5.55, 2.92, 86.87, 107.28, 25.15, 13.24, 31.48, 16.57}},
+        // A height other than 45 is profile 93.
+        SheetCase{"p93_height935", 93.5, 0.63, 350, 100, 1.7,
+                  {5.44, 3.20, 90.14, 101.09, 5.55, 3.27, 86.87, 105.68, 25.15, 14.80, 31.48, 18.52}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetProperties, GammaJustAboveOneKeepsTheStiffnessReductionOfTheWideTensionFlange)
+{
+    SheetSectionValues v{};
+    ComputeSheetProperties(v, 45, 0.63, 400, 10, 1.000001);
+    EXPECT_NEAR(v[7], 20.00, 0.005);
+    EXPECT_NEAR(v[8], v[7], 0.005);
+    EXPECT_NEAR(v[3], 21.42, 0.005);
+    EXPECT_NEAR(v[4], 18.66, 0.005);
+}
+
+TEST(SheetProperties, RailWidthEntersOnlyTheCripplingSlotsWithItsBearingFactor)
+{
+    const double t = 0.72;
+    auto slots = [t](double bs) {
+        SheetSectionValues v{};
+        ComputeSheetProperties(v, 45, t, 350, bs, 1.7);
+        return v;
+    };
+    const SheetSectionValues at100t = slots(100 * t);
+    const SheetSectionValues below500t = slots(500 * t - 1e-9);
+    const SheetSectionValues at500t = slots(500 * t);
+    const SheetSectionValues wide = slots(1000);
+    for (int slot = 1; slot <= 12; ++slot) {
+        if (slot == 9 || slot == 10)
+            continue;
+        EXPECT_EQ(at100t[slot], wide[slot]) << slot;
+    }
+    // The bearing factor is 2.0 at 100 t and 3.6 at 500 t from both sides.
+    EXPECT_NEAR(at500t[9] / at100t[9], 3.6 / 2.0, 1e-9);
+    EXPECT_NEAR(below500t[9] / at100t[9], 3.6 / 2.0, 1e-9);
+    EXPECT_NEAR(wide[9], at500t[9], 1e-9);
+    EXPECT_NEAR(at100t[10], at100t[9] / 1.7, 1e-12);
+}
+
+TEST(SheetProperties, EffectiveWidth)
+{
+    // Not slender: the width less the part that never counts.
+    EXPECT_DOUBLE_EQ(ComputeEffectiveWidth(10, 2, 1, 100, 4, 210000), 8);
+    // Slender: the reduced width, or b - d when that is smaller.
+    const double lambda = 1.052 * 63 / 0.63 * std::sqrt(350 / (210000 * 4.0));
+    const double reduced = 63 * (1 - 0.22 / lambda) / lambda;
+    EXPECT_DOUBLE_EQ(ComputeEffectiveWidth(63, 0, 0.63, 350, 4, 210000), reduced);
+    EXPECT_DOUBLE_EQ(ComputeEffectiveWidth(63, 30, 0.63, 50, 4, 210000), 33);
+}
+
+TEST(SheetProperties, PitchSectionOfAFullSymmetricPitch)
+{
+    // Equal flanges and the full web: the neutral axis is at mid-height.
+    const double h = 45, s = 51.478;
+    const PitchSection sec = ComputePitchSection(50, 50, h, s, s / 2, s / 3, s / 6);
+    EXPECT_DOUBLE_EQ(sec.area, 100 + 2 * s);
+    EXPECT_NEAR(sec.zA, h / 2, 1e-12);
+    EXPECT_NEAR(sec.zB, h / 2, 1e-12);
+}
+
+// Prop spacing with the sheet values of profile 45, t 0.72, fy 350, rail 100, gamma 1.7.
+class PropSpacingTest : public ::testing::Test {
+protected:
+    void SetUp() override { ComputeSheetProperties(values, 45, 0.72, 350, 100, 1.7); }
+    SheetSectionValues values{};
+};
+
+TEST_F(PropSpacingTest, WorkedSpacingsForOneTwoAndThreeSpans)
+{
+    EXPECT_NEAR(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 1), 1431.87, 0.005);
+    EXPECT_NEAR(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 2), 1606.74, 0.005);
+    EXPECT_NEAR(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 3), 1779.06, 0.005);
+}
+
+TEST_F(PropSpacingTest, SpanCountsBelowOneAndAboveThree)
+{
+    EXPECT_EQ(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 0), 0);
+    EXPECT_EQ(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, -1), 0);
+    EXPECT_EQ(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 5),
+              ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 3));
+}
+
+TEST_F(PropSpacingTest, NoWetConcreteLoadIsAnError)
+{
+    // A slab thinner than the rib voids leaves a wet-concrete load of 0 or less.
+    for (short K : {1, 2, 3})
+        EXPECT_THROW(ComputePropSpacing(values, ribVoidDepth(0), 300, 10, K), plat::RuntimeError) << K;
+}
+
+TEST_F(PropSpacingTest, TheSafetyFactorActsOnlyThroughTheSheetValues)
+{
+    const double before = ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 2);
+    SheetSectionValues stiffer{};
+    ComputeSheetProperties(stiffer, 45, 0.72, 350, 100, 2.1);
+    EXPECT_EQ(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 2), before);
+    EXPECT_LT(ComputePropSpacing(stiffer, ribVoidDepth(0), 300, 200, 2), before);
+}
+
+TEST(PropSpacingHelpers, MinOfSevenAndCubeRoot)
+{
+    EXPECT_EQ(MinOfSeven(3, 2, 5, 2, 9, 4, 7), 2);
+    EXPECT_EQ(MinOfSeven(-1, 2, 5, 2, 9, 4, 7), -1);
+    EXPECT_EQ(MinOfSeven(8, 8, 8, 8, 8, 8, 1), 1);
+    EXPECT_NEAR(CubeRoot(27), 3, 1e-12);
+    EXPECT_THROW(CubeRoot(0), std::exception);
+}
+
+}  // namespace
+
+namespace {
+
+// Every input the callers can pass gives finite, positive values.
+TEST(SheetProperties, WholeInputDomainIsComputable)
+{
+    for (double height : {45.0, 93.0})
+        for (double t : {0.63, 0.72, 0.82})
+            for (double fy : {320.0, 350.0, 400.0})
+                for (double bs : {10.0, 100.0, 1000.0})
+                    for (double gamma : {1.000001, 1.1, 1.55, 1.7, 1.9, 2.1, 3.0, 4.0, 5.0}) {
+                        SheetSectionValues v{};
+                        ASSERT_NO_THROW(ComputeSheetProperties(v, height, t, fy, bs, gamma))
+                            << height << " " << t << " " << fy << " " << bs << " " << gamma;
+                        for (int slot = 1; slot <= 12; ++slot)
+                            ASSERT_GT(v[slot], 0) << slot;
+                    }
+}
+
+}  // namespace
