@@ -258,9 +258,12 @@ TEST_F(ProjectFile, TextFieldsRefuseADoubleQuote)
     spans().hyötykuorma(0).setText("\"2.5\"");
     EXPECT_EQ(spans().hyötykuorma(0).text(), "2.5");
     EXPECT_EQ(spans().hyötykuorma(1).text(), "2.5");
-    spans().laatanpaksuus(0).setText("1\"60");
+    ASSERT_TRUE(plat::user::replaceText(spans().laatanpaksuus(0), "1\"60"));
     EXPECT_EQ(spans().laatanpaksuus(0).text(), "160");
     EXPECT_EQ(spans().laatanpaksuus(1).text(), "160");
+    EXPECT_EQ(services.desk().beeps(), 2);
+    main().työtuki.setText("\"2.10");
+    EXPECT_EQ(main().työtuki.text(), "2.10");
 }
 
 TEST_F(ProjectFile, AFailedSaveIsReportedAndLeavesTheOldFile)
