@@ -1,7 +1,7 @@
 #pragma once
 // A test fixture with the scripted services installed: every message box or
 // file dialog the script did not expect fails the test, every expected one
-// that never came fails it at the end, the printer writes a PDF file in a
+// that never came fails it at the end, so does an error no handler caught, the printer writes a PDF file in a
 // temporary folder, the settings file lives in that folder, and ending the
 // program is only counted.
 #include "platform/forms/Application.h"
@@ -31,6 +31,7 @@ protected:
         services_ = std::make_unique<plat::ScriptedServices>(pdfPath());
         services_->setUnexpectedHandler([](const std::string& what) { ADD_FAILURE() << what; });
         plat::setEndProgramHandler([this] { ++programEnds_; });
+        plat::setUnhandledErrorHandler([](const std::string& what) { ADD_FAILURE() << "unhandled error: " << what; });
     }
 
     void TearDown() override
@@ -38,6 +39,7 @@ protected:
         EXPECT_EQ(services_->messages().pending(), 0u) << "message boxes the script expected were not shown";
         EXPECT_EQ(services_->files().pending(), 0u) << "file dialogs the script expected were not shown";
         plat::resetEndProgramHandler();
+        plat::resetUnhandledErrorHandler();
         services_.reset();
         if (oldConfig_)
             setenv("XDG_CONFIG_HOME", oldConfig_->c_str(), 1);

@@ -1,6 +1,7 @@
 #pragma once
 // The program's run time: the screen, the event loop and the end of the program.
 #include <functional>
+#include <string>
 
 namespace plat {
 
@@ -18,5 +19,12 @@ void endProgram();
 void setEndProgramHandler(std::function<void()> handler);
 // Restores the default handler.
 void resetEndProgramHandler();
+
+// Where an error that no handler of the program caught ends up (an event
+// handler is the outermost frame of the program). The default writes it to
+// the standard error; tests install a handler that fails the test.
+void setUnhandledErrorHandler(std::function<void(const std::string& what)> handler);
+void resetUnhandledErrorHandler();
+void reportUnhandledError(const std::string& what);
 
 }  // namespace plat

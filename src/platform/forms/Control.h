@@ -7,6 +7,10 @@
 // box or tab control). Visible and Enabled are the control's own flags: a
 // control inside a hidden or disabled container keeps its flags, and only the
 // effective... queries look at the containers.
+//
+// A control must go before its container: declare a window's containers
+// before the controls (and control arrays) they hold, as members are
+// destroyed in the reverse order.
 #include "platform/forms/Peer.h"
 #include "platform/forms/Types.h"
 

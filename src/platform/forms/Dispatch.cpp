@@ -1,4 +1,8 @@
+#include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+
+#include <exception>
+#include <iostream>
 
 #include <vector>
 
@@ -43,6 +47,20 @@ bool Dispatch::active()
     return depth > 0;
 }
 
+bool runFromToolkit(const std::function<void()>& call)
+{
+    Dispatch dispatch;
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        reportUnhandledError(e.what());
+    } catch (...) {
+        reportUnhandledError("unknown error");
+    }
+    return false;
+}
+
 void destroyForm(std::unique_ptr<Form> form)
 {
     if (!form)
@@ -54,3 +72,35 @@ void destroyForm(std::unique_ptr<Form> form)
 }
 
 }  // namespace plat::detail
+
+namespace plat {
+
+namespace {
+
+std::function<void(const std::string&)>& unhandledHandler()
+{
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void setUnhandledErrorHandler(std::function<void(const std::string& what)> handler)
+{
+    unhandledHandler() = std::move(handler);
+}
+
+void resetUnhandledErrorHandler()
+{
+    unhandledHandler() = nullptr;
+}
+
+void reportUnhandledError(const std::string& what)
+{
+    if (unhandledHandler())
+        unhandledHandler()(what);
+    else
+        std::cerr << "Valmora: an error was not handled: " << what << '\n';
+}
+
+}  // namespace plat

@@ -349,6 +349,13 @@ void Form::userActivated()
         onActivate();
 }
 
+void Form::userMoved(double left, double top)
+{
+    // The toolkit shows the window there already.
+    left_ = left;
+    top_ = top;
+}
+
 void Form::userDeactivated()
 {
     active_ = false;

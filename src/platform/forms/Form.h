@@ -160,6 +160,8 @@ public:
     void userClose();
     void userActivated();
     void userDeactivated();
+    // The user moved the window (its frame's new top-left corner, twips).
+    void userMoved(double left, double top);
     // Set by the slot: destroys the window after an unload.
     std::function<void()> releaseFromSlot;
 

@@ -6,6 +6,7 @@
 // property changed, and the peer reads the control and shows the new state.
 // When the user changes a widget, the peer calls the control's user... entry
 // points inside a Dispatch, which raise the control's events.
+#include <functional>
 #include <memory>
 
 namespace plat {
@@ -88,6 +89,12 @@ public:
     Dispatch& operator=(const Dispatch&) = delete;
     static bool active();
 };
+
+// Runs a call from the toolkit into the program inside a Dispatch. An
+// exception that the program's handlers let through stops at this boundary
+// (it must not cross the toolkit) and goes to the unhandled-error handler
+// (Application.h). Returns false when the call ended by an exception.
+bool runFromToolkit(const std::function<void()>& call);
 
 // Destroys the window now, or at the end of the running dispatch.
 void destroyForm(std::unique_ptr<Form> form);

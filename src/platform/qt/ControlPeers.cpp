@@ -81,8 +81,7 @@ private:
 template <class F>
 void fromUser(F&& f)
 {
-    detail::Dispatch dispatch;
-    f();
+    detail::runFromToolkit(f);
 }
 
 }  // namespace

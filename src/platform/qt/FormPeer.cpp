@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 
 namespace plat::qt {
 
@@ -37,22 +38,34 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The window decides for itself whether and how it closes.
     event->ignore();
-    if (form_) {
-        detail::Dispatch dispatch;
-        form_->userClose();
-    }
+    if (form_)
+        detail::runFromToolkit([this] { form_->userClose(); });
 }
 
 void FormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && form_) {
-        detail::Dispatch dispatch;
-        if (isActiveWindow())
-            form_->userActivated();
-        else
-            form_->userDeactivated();
+        const bool active = isActiveWindow();
+        detail::runFromToolkit([this, active] {
+            if (active)
+                form_->userActivated();
+            else
+                form_->userDeactivated();
+        });
     }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    const QPoint at = geometry().topLeft();
+    if (!form_ || at == placedAt_)
+        return;
+    placedAt_ = at;
+    const double left = at.x() * twipsPerPixel - Form::frameBorder;
+    const double top = at.y() * twipsPerPixel - Form::frameBorder - Form::captionHeight;
+    detail::runFromToolkit([this, left, top] { form_->userMoved(left, top); });
 }
 
 // FormPeer ---------------------------------------------------------------------
@@ -108,6 +121,7 @@ void FormPeer::applyGeometry()
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    window_->setPlacedAt(client.topLeft());
     window_->setGeometry(client);
     window_->layoutFrame();
 }
@@ -278,10 +292,8 @@ public:
             }
         }
         menu->insertAction(before, action_);
-        QObject::connect(action_, &QAction::triggered, context_.get(), [this] {
-            detail::Dispatch dispatch;
-            item_.userClicked();
-        });
+        QObject::connect(action_, &QAction::triggered, context_.get(),
+                         [this] { detail::runFromToolkit([this] { item_.userClicked(); }); });
         apply(Prop::Caption);
         apply(Prop::Enabled);
         apply(Prop::Visible);

@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenuBar;
+class QMoveEvent;
 
 namespace plat::qt {
 
@@ -22,12 +23,16 @@ public:
 
     // Lays out the menu bar and the client area for the form's size.
     void layoutFrame();
+    // Where the program put the window: a move to anywhere else is the user's.
+    void setPlacedAt(QPoint position) { placedAt_ = position; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    QPoint placedAt_;
     Form* form_;
     QMenuBar* menuBar_;
     QWidget* client_;

@@ -189,8 +189,9 @@ public:
         case QEvent::FocusOut:
         case QEvent::MouseButtonRelease:
             if (WidgetPeer* peer = peerWatching(watched)) {
-                detail::Dispatch dispatch;
-                return peer->handleEvent(watched, event);
+                bool swallow = false;
+                detail::runFromToolkit([&] { swallow = peer->handleEvent(watched, event); });
+                return swallow;
             }
             return false;
         default:
@@ -217,18 +218,22 @@ private:
         if (!form)
             return false;
         const Key key = fromQtKey(event->key());
-        detail::Dispatch dispatch;
-        if (key != Key::None) {
-            KeyEvent stroke{key, fromQtModifiers(event->modifiers()), false};
-            if (form->userKeyDown(stroke))
-                return true;
-        }
-        const QString text = event->text();
-        if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (WidgetPeer* peer = peerWatching(watched))
-                return peer->keyPress(watched, text);
-        }
-        return false;
+        bool swallow = false;
+        const bool finished = detail::runFromToolkit([&] {
+            if (key != Key::None) {
+                KeyEvent stroke{key, fromQtModifiers(event->modifiers()), false};
+                if (form->userKeyDown(stroke)) {
+                    swallow = true;
+                    return;
+                }
+            }
+            const QString text = event->text();
+            if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                if (WidgetPeer* peer = peerWatching(watched))
+                    swallow = peer->keyPress(watched, text);
+        });
+        // A key whose handling failed goes no further.
+        return swallow || !finished;
     }
 
     const QEvent* lastKey_ = nullptr;

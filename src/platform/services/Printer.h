@@ -19,9 +19,28 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What follows an item of a print statement.
+enum class PrintSeparator {
+    EndLine,   // no separator: the line ends (X to 0, Y one line down)
+    Continue,  // ";": the next item starts where this one ends
+    NextZone,  // ",": the next item starts at the next print zone
+};
+
 class Printer {
 public:
     virtual ~Printer() = default;
+
+    // Print statements. Columns are as wide as the current font's average
+    // character width; column c (from 1) begins c - 1 widths from the left
+    // edge; print zones begin at columns 1, 15, 29, ... (every 14 columns).
+    void print(const std::string& text, PrintSeparator after = PrintSeparator::EndLine);
+    // Moves to the next print zone (the first zone that begins right of X).
+    void nextZone();
+    // Moves X to column c; when X is already beyond it, to column c of the
+    // next line.
+    void tab(int column);
+    // The left edge of a column, twips.
+    double columnX(int column);
 
     // The printable area of a page, twips.
     virtual double pageWidth() = 0;

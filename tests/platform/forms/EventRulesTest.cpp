@@ -2,6 +2,7 @@
 // only when the value really changes, synchronously and in order.
 #include "DemoWindow.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/UserInput.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,19 @@ TEST_F(EventRules, FocusIsRecordedAndReportedAsTheControlsGainAndLoseIt)
     ASSERT_TRUE(plat::user::focus(w->share));
     EXPECT_EQ(w->activeControl(), &w->share);
     EXPECT_EQ(w->log, (Strings{"length in", "length out", "share in"}));
+}
+
+TEST_F(EventRules, AnErrorThatAHandlerLetsThroughStopsAtTheToolkitAndIsReported)
+{
+    std::vector<std::string> errors;
+    plat::setUnhandledErrorHandler([&](const std::string& what) { errors.push_back(what); });
+    w->ok.onClick = [] { throw std::runtime_error("Division by zero"); };
+    EXPECT_TRUE(plat::user::click(w->ok));
+    EXPECT_TRUE(plat::user::pressKey(*w, Key::Enter));
+    plat::resetUnhandledErrorHandler();
+    EXPECT_EQ(errors, (Strings{"Division by zero", "Division by zero"}));
+    ASSERT_TRUE(plat::user::pressKey(*w, Key::Escape));  // the window still works
+    EXPECT_EQ(w->log, (Strings{"cancel"}));
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ TEST(Geometry, WindowOuterSizeIsTheClientAreaPlusTheFrame)
     EXPECT_EQ(window->client()->geometry(), QRect(0, 20, 586, 471));
 }
 
+TEST(Geometry, AWindowMovedByTheUserReportsItsNewPlace)
+{
+    DemoWindow w;
+    w.move(100.5, 100, w.width(), w.height());
+    w.show();
+    EXPECT_DOUBLE_EQ(w.left(), 100.5);  // the program's own value, not the pixel
+    QWidget* window = plat::qt::windowOf(w);
+    window->setGeometry(QRect(QPoint(100, 200), window->size()));  // as a drag by the user does
+    EXPECT_DOUBLE_EQ(w.left(), 100 * 15 - 45);
+    EXPECT_DOUBLE_EQ(w.top(), 200 * 15 - 45 - 285);
+    w.move(300, 300);
+    EXPECT_DOUBLE_EQ(w.left(), 300);
+}
+
 TEST(Geometry, VisibleAndEnabledAreTheControlsOwnFlags)
 {
     DemoWindow w;

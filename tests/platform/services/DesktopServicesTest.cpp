@@ -112,6 +112,36 @@ TEST_F(PdfPrinter, EveryDocumentStartsAfreshAndNewPageAddsAPage)
     EXPECT_NE(run("pdftotext '" + pdfPath() + "' -").find("last"), std::string::npos);
 }
 
+TEST_F(PdfPrinter, PrintStatementsContinueGoToPrintZonesAndTabToColumns)
+{
+    plat::Printer& printer = services().printer();
+    printer.setFontSize(10);
+    const double column = printer.averageCharWidth();
+    const double line = printer.textHeight("HH");
+    printer.setCurrentY(1440);
+    printer.print("Yield", plat::PrintSeparator::Continue);
+    const double afterYield = printer.currentX();
+    EXPECT_NEAR(afterYield, printer.textWidth("Yield"), 1e-9);
+    printer.print(":", plat::PrintSeparator::NextZone);
+    EXPECT_NEAR(printer.currentX(), 14 * column, 1e-9);
+    printer.print("350", plat::PrintSeparator::NextZone);
+    EXPECT_NEAR(printer.currentX(), 28 * column, 1e-9);
+    printer.print("N/mm^2");
+    EXPECT_DOUBLE_EQ(printer.currentX(), 0);
+    EXPECT_NEAR(printer.currentY(), 1440 + line, 1e-9);
+
+    printer.tab(24);
+    EXPECT_NEAR(printer.currentX(), 23 * column, 1e-9);
+    printer.print("Span 1", plat::PrintSeparator::Continue);
+    printer.tab(24);  // beyond the column: the next line
+    EXPECT_NEAR(printer.currentY(), 1440 + 2 * line, 1e-9);
+    EXPECT_NEAR(printer.currentX(), 23 * column, 1e-9);
+    printer.endDoc();
+    const std::string text = run("pdftotext -layout '" + pdfPath() + "' -");
+    EXPECT_NE(text.find("Yield:"), std::string::npos) << text;
+    EXPECT_NE(text.find("350"), std::string::npos) << text;
+}
+
 class DesktopHelp : public ScriptedServicesTest {};
 
 TEST_F(DesktopHelp, ReportsAMissingFileOrANameThatIsNotBare)
