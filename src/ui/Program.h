@@ -2,6 +2,7 @@
 // The program object: the module state that every part of the program reads,
 // the one instance of each main window, and the end of the program. Tests make
 // a fresh one.
+#include "calc/DesignCalculation.h"
 #include "platform/forms/FormSlot.h"
 #include "platform/services/Services.h"
 
@@ -59,6 +60,10 @@ public:
     void ResultsPosition(double& left, double& top);
     // Hides and unloads it (created first when it does not exist).
     void UnloadResults();
+
+    // The records of the last design run; the results, resistances and
+    // propping windows read them after the run.
+    DesignCalculation calculation;
 
     // The design run (Calculate, F7, the Run button). It does nothing until
     // the design run is joined to the windows.
