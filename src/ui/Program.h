@@ -63,7 +63,7 @@ public:
 
     // The records of the last design run; the results, resistances and
     // propping windows read them after the run.
-    DesignCalculation calculation;
+    calc::DesignCalculation calculation;
 
     // The design run (Calculate, F7, the Run button). It does nothing until
     // the design run is joined to the windows.
