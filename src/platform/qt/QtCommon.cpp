@@ -185,9 +185,14 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPress(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            // The filter sees clicks before the widget drops those of a disabled one.
+            if (WidgetPeer* peer = peerWatching(watched);
+                peer && !(peer->control().effectivelyEnabled() && peer->control().form().enabled()))
+                return false;
+            [[fallthrough]];
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-        case QEvent::MouseButtonRelease:
             if (WidgetPeer* peer = peerWatching(watched)) {
                 bool swallow = false;
                 detail::runFromToolkit([&] { swallow = peer->handleEvent(watched, event); });

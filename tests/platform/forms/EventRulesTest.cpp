@@ -4,6 +4,10 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/UserInput.h"
+#include "platform/qt/QtCommon.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -207,6 +211,14 @@ TEST_F(EventRules, UpDownTabsLabelsAndTextBoxClicks)
     w->tabs.setCurrentTab(0);
     w->tabs.setCurrentTab(0);
     EXPECT_EQ(w->log, (Strings{"up", "down", "note", "share", "picture", "tab from 0", "tab from 1"}));
+    w->note.setEnabled(false);
+    EXPECT_FALSE(plat::user::click(w->note));
+    // Nor does a click that reaches the widget of the disabled label.
+    QWidget* widget = dynamic_cast<plat::qt::WidgetPeer*>(w->note.peer())->widget();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+    EXPECT_EQ(w->log.size(), 7u);
 }
 
 TEST_F(EventRules, FocusIsRecordedAndReportedAsTheControlsGainAndLoseIt)
