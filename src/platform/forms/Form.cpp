@@ -335,7 +335,8 @@ bool Form::userKeyDown(KeyEvent& key)
 
 void Form::userClose()
 {
-    if (!closeBox_)
+    // A disabled window takes no input, its close box included.
+    if (!closeBox_ || !enabled_)
         return;
     unload(UnloadReason::CloseBox);
 }

@@ -36,9 +36,10 @@ void FormWindow::layoutFrame()
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
-    // The window decides for itself whether and how it closes.
+    // The window decides for itself whether and how it closes; while a
+    // command runs (a window painted at once during it) the close box waits.
     event->ignore();
-    if (form_)
+    if (form_ && !detail::Dispatch::active())
         detail::runFromToolkit([this] { form_->userClose(); });
 }
 
@@ -205,7 +206,7 @@ void FormPeer::apply(Prop what)
             window_->unsetCursor();
         break;
     case Prop::Refresh:
-        window_->repaint();
+        paintNow(window_);
         break;
     default:
         break;

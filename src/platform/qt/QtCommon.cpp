@@ -4,6 +4,7 @@
 #include "platform/qt/FormPeer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -159,6 +160,14 @@ void releaseWidget(QWidget* widget)
         widget->deleteLater();
     else
         delete widget;
+}
+
+void paintNow(QWidget* widget)
+{
+    if (!widget || !widget->window()->isVisible())
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    widget->repaint();
 }
 
 void flushDeferredDeletes()
@@ -347,7 +356,7 @@ void WidgetPeer::apply(detail::Prop what)
         applyOwn(Prop::Font);
         break;
     case Prop::Refresh:
-        widget_->repaint();
+        paintNow(widget_);
         break;
     case Prop::ZOrder:
         widget_->raise();
