@@ -357,6 +357,17 @@ void Form::userMoved(double left, double top)
     top_ = top;
 }
 
+void Form::userResized(double width, double height)
+{
+    width_ = width;
+    height_ = height;
+}
+
+void Form::userStateChanged(WindowState state)
+{
+    state_ = state;
+}
+
 void Form::userDeactivated()
 {
     active_ = false;

@@ -162,6 +162,10 @@ public:
     void userDeactivated();
     // The user moved the window (its frame's new top-left corner, twips).
     void userMoved(double left, double top);
+    // The user resized a sizable window (its new outer size, twips).
+    void userResized(double width, double height);
+    // The user minimised, maximised or restored the window.
+    void userStateChanged(WindowState state);
     // Set by the slot: destroys the window after an unload.
     std::function<void()> releaseFromSlot;
 
