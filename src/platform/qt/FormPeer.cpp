@@ -283,8 +283,6 @@ public:
             break;
         case Prop::Visible:
             qmenu_->menuAction()->setVisible(menu_.visible());
-            if (menu_.form().peer())
-                menu_.form().peer()->apply(Prop::Geometry);
             break;
         default:
             break;

@@ -54,6 +54,24 @@ TEST(Geometry, WindowOuterSizeIsTheClientAreaPlusTheFrame)
     EXPECT_EQ(window->client()->geometry(), QRect(0, 20, 586, 471));
 }
 
+TEST(Geometry, AClientSizeStaysWhenMenusComeLaterUntilAnOuterSizeIsSet)
+{
+    plat::Form w;
+    w.setClientSize(7335, 6225);
+    EXPECT_DOUBLE_EQ(w.height(), 6225 + 375);
+    auto menu = std::make_unique<plat::Menu>(w);
+    EXPECT_DOUBLE_EQ(w.clientHeight(), 6225);
+    EXPECT_DOUBLE_EQ(w.height(), 6225 + 675);
+    w.move(100, 100);  // a move keeps the size
+    menu->setVisible(false);
+    EXPECT_DOUBLE_EQ(w.height(), 6225 + 375);
+    menu->setVisible(true);
+    w.setHeight(7740);
+    menu->setVisible(false);
+    EXPECT_DOUBLE_EQ(w.height(), 7740);
+    EXPECT_DOUBLE_EQ(w.clientHeight(), 7740 - 375);
+}
+
 TEST(Geometry, AWindowMovedOrSizedByTheUserReportsItsNewPlace)
 {
     DemoWindow w;
