@@ -77,6 +77,26 @@ private:
     std::function<QString()> current_;
 };
 
+// Gives a typed character to a box's onKeyPress: the handler may keep it,
+// discard it (0) or put another character in its place. True when the key
+// must not reach the box as it was typed.
+bool filterKeyPress(const std::function<void(int&)>& onKeyPress, QLineEdit* edit, const QString& text)
+{
+    const auto ucs = text.toUcs4();
+    if (!onKeyPress || ucs.isEmpty() || !edit)
+        return false;
+    int character = static_cast<int>(ucs.front());
+    const int typed = character;
+    onKeyPress(character);
+    if (character == typed)
+        return false;
+    if (character != 0) {
+        const char32_t replacement = static_cast<char32_t>(character);
+        edit->insert(QString::fromUcs4(&replacement, 1));
+    }
+    return true;
+}
+
 // Runs a change that came from the user.
 template <class F>
 void fromUser(F&& f)
@@ -160,19 +180,7 @@ public:
     }
     bool keyPress(QObject*, const QString& text) override
     {
-        if (!box_.onKeyPress)
-            return false;
-        const auto ucs = text.toUcs4();
-        if (ucs.isEmpty())
-            return false;
-        int character = static_cast<int>(ucs.front());
-        const int typed = character;
-        box_.onKeyPress(character);
-        if (character == typed)
-            return false;
-        if (character != 0 && widget_)
-            edit()->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
-        return true;
+        return filterKeyPress(box_.onKeyPress, edit(), text);
     }
 
 protected:
@@ -223,19 +231,9 @@ public:
 
     bool keyPress(QObject*, const QString& text) override
     {
-        if (!box_.onKeyPress || box_.style() != ComboBox::Style::Editable)
+        if (box_.style() != ComboBox::Style::Editable)
             return false;
-        const auto ucs = text.toUcs4();
-        if (ucs.isEmpty())
-            return false;
-        int character = static_cast<int>(ucs.front());
-        const int typed = character;
-        box_.onKeyPress(character);
-        if (character == typed)
-            return false;
-        if (character != 0 && widget_ && combo()->lineEdit())
-            combo()->lineEdit()->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
-        return true;
+        return filterKeyPress(box_.onKeyPress, combo()->lineEdit(), text);
     }
 
 protected:
