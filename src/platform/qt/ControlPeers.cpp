@@ -303,14 +303,41 @@ private:
 
 // CheckBox and OptionButton -------------------------------------------------------
 
-class CheckBoxPeer : public WidgetPeer {
+namespace {
+
+void prepare(QCheckBox* w)
+{
+    w->setTristate(true);  // for the greyed value 2; a click never leaves it grey
+}
+
+void prepare(QRadioButton* w)
+{
+    w->setAutoExclusive(false);  // the group is the control's business
+}
+
+void showValue(QCheckBox* w, const CheckBox& box)
+{
+    w->setCheckState(box.value() == 1 ? Qt::Checked : box.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void showValue(QRadioButton* w, const OptionButton& option)
+{
+    w->setChecked(option.value());
+}
+
+}  // namespace
+
+// A check box or option button: after the user's click the widget shows the
+// control's value, whatever the toolkit made of the click.
+template <class C, class W>
+class ToggleButtonPeer : public WidgetPeer {
 public:
-    explicit CheckBoxPeer(CheckBox& box) : WidgetPeer(box, new QCheckBox, false), box_(box)
+    explicit ToggleButtonPeer(C& control) : WidgetPeer(control, new W, false), control_(control)
     {
-        auto* w = static_cast<QCheckBox*>(widget());
-        w->setTristate(true);
-        QObject::connect(w, &QCheckBox::clicked, context(), [this] {
-            fromUser([&] { box_.userClicked(); });
+        auto* w = button();
+        prepare(w);
+        QObject::connect(w, &W::clicked, context(), [this] {
+            fromUser([&] { control_.userClicked(); });
             if (widget_)
                 applyOwn(Prop::Value);
         });
@@ -319,22 +346,20 @@ public:
     }
 
 protected:
+    W* button() const { return static_cast<W*>(widget()); }
     void applyOwn(Prop what) override
     {
-        auto* w = static_cast<QCheckBox*>(widget());
         switch (what) {
         case Prop::Caption:
-            w->setText(toQ(box_.caption()));
+            button()->setText(toQ(control_.caption()));
             break;
         case Prop::Value: {
-            QSignalBlocker block(w);
-            w->setCheckState(box_.value() == 1   ? Qt::Checked
-                             : box_.value() == 2 ? Qt::PartiallyChecked
-                                                 : Qt::Unchecked);
+            QSignalBlocker block(button());
+            showValue(button(), control_);
             break;
         }
         case Prop::Colours:
-            setColours(w, box_.foreColour(), box_.backColour(), true);
+            setColours(button(), control_.foreColour(), control_.backColour(), true);
             break;
         default:
             break;
@@ -342,48 +367,11 @@ protected:
     }
 
 private:
-    CheckBox& box_;
+    C& control_;
 };
 
-class OptionButtonPeer : public WidgetPeer {
-public:
-    explicit OptionButtonPeer(OptionButton& option) : WidgetPeer(option, new QRadioButton, false), option_(option)
-    {
-        auto* w = static_cast<QRadioButton*>(widget());
-        w->setAutoExclusive(false);
-        QObject::connect(w, &QRadioButton::clicked, context(), [this] {
-            fromUser([&] { option_.userClicked(); });
-            if (widget_)
-                applyOwn(Prop::Value);
-        });
-        watch(w);
-        applyAll();
-    }
-
-protected:
-    void applyOwn(Prop what) override
-    {
-        auto* w = static_cast<QRadioButton*>(widget());
-        switch (what) {
-        case Prop::Caption:
-            w->setText(toQ(option_.caption()));
-            break;
-        case Prop::Value: {
-            QSignalBlocker block(w);
-            w->setChecked(option_.value());
-            break;
-        }
-        case Prop::Colours:
-            setColours(w, option_.foreColour(), option_.backColour(), true);
-            break;
-        default:
-            break;
-        }
-    }
-
-private:
-    OptionButton& option_;
-};
+using CheckBoxPeer = ToggleButtonPeer<CheckBox, QCheckBox>;
+using OptionButtonPeer = ToggleButtonPeer<OptionButton, QRadioButton>;
 
 // CommandButton -------------------------------------------------------------------
 
