@@ -4,8 +4,10 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/UserInput.h"
+#include "platform/qt/FormPeer.h"
 #include "platform/qt/QtCommon.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 
@@ -149,6 +151,8 @@ TEST_F(EventRules, EnterPressesTheDefaultButtonAndEscTheCancelButton)
 
 TEST_F(EventRules, MenuShortcutsClickTheirItemsOnlyWhileTheWindowIsEnabled)
 {
+    EXPECT_EQ(plat::qt::actionOf(w->fileMenu(1))->text(), QString("&Open...\tCtrl+O"));
+    EXPECT_TRUE(plat::qt::actionOf(w->fileMenu(2))->isSeparator());
     ASSERT_TRUE(plat::user::pressKey(*w, Key::F7));
     ASSERT_TRUE(plat::user::pressKey(*w, plat::letterKey('o'), plat::CtrlModifier));
     ASSERT_TRUE(plat::user::choose(w->fileMenu(3)));
