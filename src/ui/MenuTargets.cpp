@@ -1,6 +1,9 @@
 #include "ui/MenuTargets.h"
 
-plat::Form* ResultsWindowForm(Program&) { return nullptr; }
+#include "results/tulokset.h"
+#include "ui/Program.h"
+
+plat::Form* ResultsWindowForm(Program& program) { return &program.resultsWindow.get(); }
 void ShowSettingsDialog(Program&) {}
 void ShowSheetDataWindow(Program&) {}
 void ShowResistancesWindow(Program&) {}

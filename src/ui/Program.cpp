@@ -3,6 +3,7 @@
 #include "data/Texts.h"
 #include "files/Settings.h"
 #include "platform/forms/Application.h"
+#include "results/tulokset.h"
 #include "ui/RunDesign.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
@@ -10,7 +11,8 @@
 Program::Program(plat::Services& services_)
     : services(services_),
       mainWindow([this] { return std::make_unique<liittolev>(*this); }),
-      spanWindow([this] { return std::make_unique<mitoitus>(*this); })
+      spanWindow([this] { return std::make_unique<mitoitus>(*this); }),
+      resultsWindow([this] { return std::make_unique<tulokset>(*this); })
 {
 }
 
@@ -18,21 +20,22 @@ Program::~Program() = default;
 
 std::string Program::Text(int offset) const { return CatalogueText(languageBase, offset); }
 
-// The results window: none yet. A results window that does not exist would be
-// created hidden here and would stand at its stored position.
-bool Program::ResultsVisible() { return false; }
-void Program::LoadResults() {}
-void Program::HideResults() {}
-void Program::SetResultsCaption(const std::string&) {}
-void Program::SetResultsEnabled(bool) {}
-void Program::UnloadResults() {}
+bool Program::ResultsVisible() { return resultsWindow->visible(); }
+void Program::LoadResults() { resultsWindow.load(); }
+void Program::HideResults() { resultsWindow->hide(); }
+void Program::SetResultsCaption(const std::string& caption) { resultsWindow->setCaption(caption); }
+void Program::SetResultsEnabled(bool on) { resultsWindow->setEnabled(on); }
+
+void Program::UnloadResults()
+{
+    resultsWindow->hide();
+    resultsWindow.unload();
+}
 
 void Program::ResultsPosition(double& left, double& top)
 {
-    short l = 0, t = 0;
-    ReadWindowPosition(2, l, t);
-    left = l;
-    top = t;
+    left = resultsWindow->left();
+    top = resultsWindow->top();
 }
 
 void Program::RunDesign() { ::RunDesign(*this); }

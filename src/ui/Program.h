@@ -10,6 +10,7 @@
 
 class liittolev;
 class mitoitus;
+class tulokset;
 
 class Program {
 public:
@@ -46,9 +47,9 @@ public:
     plat::FormSlot<liittolev> mainWindow;   // liittolev, the general data
     plat::FormSlot<mitoitus> spanWindow;    // mitoitus, the span data
 
-    // The results window (tulokset). It does not exist yet in this program:
-    // these are the places where the shell, NewProject and the span-count
-    // layout reach it, and they do nothing until it is written.
+    // The results window (tulokset), and the places where the shell,
+    // NewProject and the span-count layout reach it.
+    plat::FormSlot<tulokset> resultsWindow;
     // Whether it is visible (a first use creates it hidden).
     bool ResultsVisible();
     // Creates it hidden when it does not exist (its load runs then).
