@@ -1,5 +1,6 @@
 #include "ui/MenuTargets.h"
 
+#include "report/ReportCommand.h"
 #include "results/tulokset.h"
 #include "ui/Program.h"
 
@@ -9,4 +10,4 @@ void ShowSheetDataWindow(Program&) {}
 void ShowResistancesWindow(Program&) {}
 void ShowProppingWindow(Program&) {}
 plat::Form* ShowAboutBox(Program&) { return nullptr; }
-void PrintDesignReport(Program&) {}
+void PrintDesignReport(Program& program) { RunReportCommand(program); }

@@ -7,6 +7,7 @@ const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace
 const char* __lsan_default_suppressions()
 {
     return "leak:libQt6\n"
+           "leak:libcups\n"
            "leak:libfontconfig\n"
            "leak:libfreetype\n"
            "leak:libglib\n"

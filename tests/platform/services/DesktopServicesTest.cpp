@@ -3,6 +3,7 @@
 #include "../forms/DemoWindow.h"
 
 #include "platform/services/ScriptedServices.h"
+#include "support/CommandOutput.h"
 #include "support/ScriptedServicesTest.h"
 
 #include <gtest/gtest.h>
@@ -16,19 +17,7 @@
 namespace vmtest {
 namespace {
 
-// The output of a command of poppler-utils on the test's own file.
-std::string run(const std::string& command)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return out;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
-        out.append(buffer.data(), n);
-    return out;
-}
+std::string run(const std::string& command) { return commandOutput(command); }
 
 int pageCount(const std::string& pdf)
 {

@@ -1,0 +1,330 @@
+#include "report/DesignReport.h"
+
+#include "files/Settings.h"
+#include "platform/locale/Format.h"
+#include "report/sivutus.h"
+#include "results/tulokset.h"
+#include "ui/Program.h"
+#include "ui/liittolev.h"
+#include "ui/mitoitus.h"
+
+#include <ctime>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using plat::PrintSeparator;
+
+// A field whose text the report must print as a number holds none.
+class NotANumber : public std::runtime_error {
+public:
+    NotANumber() : std::runtime_error("a field of the report holds no number") {}
+};
+
+// The number of characters of a UTF-8 text.
+size_t characterCount(const std::string& text)
+{
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+// The text before its first NUL character.
+std::string beforeNul(const std::string& text) { return text.substr(0, text.find('\0')); }
+
+// The field's text read as a number by the locale and written back in the
+// plain form (" 25", "-0.5").
+std::string numberTextOf(const std::string& text)
+{
+    const std::optional<double> value = plat::parseNumber(text);
+    if (!value)
+        throw NotANumber();
+    return plat::numberText(*value);
+}
+
+// The field's value in "Fixed"; a text that is no number is printed as it is.
+std::string fixedOf(const std::string& text)
+{
+    const std::optional<double> value = plat::parseNumber(text);
+    return value ? plat::formatFixed(*value) : text;
+}
+
+std::string today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return plat::formatShortDate(local);
+}
+
+// Page 1 on the printer, in twips from the printable area's top-left corner.
+class TextPage {
+public:
+    TextPage(Program& program, plat::Printer& printer)
+        : program_(program), main_(program.mainWindow.get()), spans_(program.spanWindow.get()), p_(printer)
+    {
+    }
+
+    void print()
+    {
+        p_.setFontSize(16);
+        h16_ = p_.textHeight("Valmora");
+        p_.setFontSize(12);
+        h12_ = p_.textHeight("HH");
+        p_.setFontSize(10);
+        h10_ = p_.textHeight("HH");
+        width_ = p_.pageWidth();
+
+        p_.setFontSize(16);
+        p_.setCurrentX(300);
+        title();
+        materials();
+        spanTable();
+        propping();
+    }
+
+private:
+    std::string text(int offset) const { return program_.Text(offset); }
+
+    // One print statement: the items separated by "," (print zones).
+    void line(const std::vector<std::string>& items)
+    {
+        for (size_t i = 0; i < items.size(); ++i)
+            p_.print(items[i], i + 1 < items.size() ? PrintSeparator::NextZone : PrintSeparator::EndLine);
+    }
+    // An ordinary line: back to the left margin, one step down, the font
+    // size that follows the step (0: unchanged), then the line.
+    void stepLine(double step, double sizeAfter, const std::vector<std::string>& items)
+    {
+        p_.setCurrentX(300);
+        p_.setCurrentY(p_.currentY() + step);
+        if (sizeAfter > 0)
+            p_.setFontSize(sizeAfter);
+        line(items);
+    }
+    void rule(double y) { p_.line(300, y, width_ - 700, y); }
+
+    void title()
+    {
+        p_.setCurrentY(2 * h16_);
+        p_.print(text(600));
+        rule(3 * h16_);
+        rule(3.2 * h16_);
+
+        p_.setCurrentY(2 * h16_);
+        p_.setCurrentX(width_ - 3000);
+        p_.setFontSize(10);
+        p_.print(today());
+        p_.setCurrentY(2 * h16_);
+        p_.setCurrentX(width_ - 1300);
+        p_.print("1/2");
+
+        p_.setFontSize(12);
+        p_.setCurrentY(5 * h12_);
+        p_.setFontSize(10);
+        contactBlock();
+
+        p_.setFontSize(12);
+        p_.setCurrentY(6 * h12_);
+        p_.setCurrentX(300);
+        p_.print(text(599));
+    }
+
+    // The designer's contact details, each line ending at W - 1000.
+    void contactBlock()
+    {
+        ReadContactDetails(program_);
+        std::vector<std::string> lines{program_.designerName, program_.designerFirm, program_.designerStreet};
+        const std::string postcode = beforeNul(program_.designerPostcode);
+        lines.push_back(postcode.empty() ? std::string() : postcode + ", " + program_.designerTown);
+        const std::string phone = plat::trim(program_.designerPhone);
+        if (!phone.empty() && phone[0] != '\0')
+            lines.push_back(text(601) + " " + program_.designerPhone);
+        for (std::string& contact : lines) {
+            AlignContactLine(contact);
+            p_.setCurrentX(width_ - 1000 - p_.textWidth(contact));
+            p_.print(contact);
+        }
+    }
+
+    void materials()
+    {
+        const bool profile93 = program_.sheetProfile == 1;
+        stepLine(h12_, 10, {text(602), profile93 ? "Valmora 93" : "Valmora 45"});
+        stepLine(h10_, 0, {text(603), main_.levypaksuus.text(), "mm"});
+        stepLine(h10_, 0, {text(604), profile93 ? "700" : "900", "mm"});
+        stepLine(h10_, 0, {text(605), main_.teräslaatu.text(), "N/mm^2"});
+        stepLine(h10_, 12, {text(607)});
+        stepLine(h12_, 10, {text(608), numberTextOf(main_.betonilaatu.text()), "N/mm^2"});
+        stepLine(h10_, 10, {text(609), main_.betoninvarmuus.text()});
+        if (main_.maaritaviruma.value() != 0) {
+            stepLine(h10_, 10, {text(629), fixedOf(main_.viruma.text())});
+            stepLine(h10_, 10, {text(630), fixedOf(main_.kutistuma.text()), text(631)});
+        } else {
+            stepLine(h10_, 10, {text(610), main_.suhtkosteus.text(), "%"});
+            stepLine(h10_, 10, {text(611), main_.Ikäkuormitettaessa.text(), text(831)});
+        }
+        p_.setFontSize(12);
+        stepLine(h12_, 0, {text(612)});
+        stepLine(h12_, 10, {text(613), main_.lisäteräs.text(), "N/mm^2"});
+        stepLine(h10_, 0, {text(614), main_.lisäteräsvarmuus.text()});
+        p_.setCurrentY(p_.currentY() + h10_);
+        bool spanBars = false;
+        for (int k = 0; k < 4; ++k)
+            spanBars = spanBars || spans_.kenttäteräs(k).listIndex() > 0;
+        if (spanBars)
+            stepLine(h10_, 0, {text(615) + " " + spans_.kenttäsijainti.text()});
+    }
+
+    // A row of the span table: the label, a cell per span at columns 24, 34,
+    // 44, 54, then the unit at the next print zone.
+    void row(const std::string& label, const std::vector<std::string>& cells, const std::string& unit)
+    {
+        p_.setCurrentX(300);
+        p_.print(label, PrintSeparator::Continue);
+        for (size_t j = 0; j < cells.size(); ++j) {
+            p_.tab(24 + 10 * static_cast<int>(j));
+            p_.print(cells[j], j + 1 < cells.size() ? PrintSeparator::Continue : PrintSeparator::NextZone);
+        }
+        p_.print(unit);
+    }
+    // A row whose cells are the padded number texts of a text per span.
+    template <class Field>
+    void numberRow(int offset, Field field, const std::string& unit)
+    {
+        std::vector<std::string> cells;
+        for (int j = 0; j < program_.spanCount; ++j)
+            cells.push_back(PadTableValue(numberTextOf(field(j))));
+        row(text(offset), cells, unit);
+    }
+    void step(double height) { p_.setCurrentY(p_.currentY() + height); }
+
+    void spanTable()
+    {
+        const int n = program_.spanCount;
+        const double halfNn = p_.textHeight("nn") / 2;
+        double y = p_.currentY() + halfNn;
+        rule(y);
+        p_.setCurrentY(y + h10_ / 2);
+        p_.setCurrentX(300);
+        for (int j = 0; j < n; ++j) {
+            p_.tab(24 + 10 * j);
+            p_.print(text(616) + plat::numberText(j + 1), j + 1 < n ? PrintSeparator::Continue : PrintSeparator::EndLine);
+        }
+        p_.endLine();
+        y = p_.currentY() + 10;
+        rule(y);
+        p_.setCurrentY(y);
+
+        numberRow(617, [this](int j) { return spans_.jannemitta(j).text(); }, "mm");
+        step(h10_);
+        numberRow(618, [this](int j) { return spans_.laatanpaksuus(j).text(); }, "mm");
+        step(h10_);
+        std::vector<std::string> liveLoads;
+        for (int j = 0; j < n; ++j)
+            liveLoads.push_back(PadTableValue(spans_.hyötykuorma(j).text()));
+        row(text(619), liveLoads, "kN/m^2");
+        numberRow(620, [this](int j) { return spans_.pitkäaikaisosuus(j).text(); }, "%");
+        numberRow(621, [this](int j) { return spans_.pintalaatanpaksuus(j).text(); }, "mm");
+        step(h10_);
+        numberRow(622, [this](int j) { return spans_.sallittutaipuma(j).text(); }, "L/a");
+        step(h10_);
+        bool fire = false;
+        for (int j = 0; j < n; ++j)
+            fire = fire || spans_.palonkestoaika(j).listIndex() > 0;
+        if (fire) {
+            numberRow(623, [this](int j) { return spans_.palonkestoaika(j).text(); }, "min");
+            std::vector<std::string> fireLoads;
+            for (int j = 0; j < n; ++j)
+                fireLoads.push_back(spans_.palonkestoaika(j).listIndex() >= 1
+                                        ? PadTableValue(fixedOf(spans_.palokuorma(j).text()))
+                                        : std::string(" "));
+            row(text(624), fireLoads, "kN/m^2");
+        }
+        if (spans_.muuta.value() == 1) {
+            step(h10_);
+            numberRow(632, [this](int j) { return spans_.LCPM(j).text(); }, "mm");
+        }
+
+        y = p_.currentY() + halfNn;
+        rule(y);
+        p_.setCurrentY(y + p_.textWidth("HH"));
+        p_.setCurrentX(300);
+    }
+
+    void propping()
+    {
+        p_.setFontSize(12);
+        p_.setCurrentX(300);
+        line({text(625)});
+        stepLine(h12_, 10, {text(626), main_.tukileveys.text(), "mm"});
+        if (program_.languageBase == 13)
+            stepLine(h10_, 0, {text(627), " ", main_.työtuki.text()});
+        else
+            stepLine(h10_, 0, {text(627), main_.työtuki.text()});
+        stepLine(h10_, 0, {text(628), main_.tukitaipuma.text(), "L/a"});
+    }
+
+    Program& program_;
+    liittolev& main_;
+    mitoitus& spans_;
+    plat::Printer& p_;
+    double h10_ = 0, h12_ = 0, h16_ = 0, width_ = 0;
+};
+
+// Page 2: the image of the results window. The report command disabled the
+// window against input, and it stays hidden meanwhile; the image shows it as
+// it stands enabled, so that its texts are not printed greyed.
+void printResultsImage(plat::Printer& printer, tulokset& results)
+{
+    struct Restore {
+        tulokset& window;
+        bool enabled;
+        ~Restore() { window.setEnabled(enabled); }
+    } restore{results, results.enabled()};
+    results.setEnabled(true);
+    printer.printForm(results);
+}
+
+}  // namespace
+
+std::string PadTableValue(const std::string& text)
+{
+    switch (characterCount(text)) {
+    case 1: return "   " + text;
+    case 2:
+    case 3: return "  " + text;
+    case 4: return " " + text;
+    default: return text;
+    }
+}
+
+void AlignContactLine(std::string& text)
+{
+    text = beforeNul(plat::trim(text));
+    const size_t n = characterCount(text);
+    if (n < 49)
+        text.insert(0, 49 - n, ' ');
+}
+
+void PrintReport(Program& program, sivutus& progress)
+{
+    plat::Services& services = program.services;
+    plat::Printer& printer = services.printer();
+    services.desktop().setScreenPointer(plat::MousePointer::Busy);
+    try {
+        TextPage(program, printer).print();
+        progress.ShowPage("2/2");
+        printResultsImage(printer, program.resultsWindow.get());
+        printer.endDoc();
+    } catch (const std::exception&) {
+        // Whatever the failed document holds is not printed; the next report
+        // starts a new one.
+        printer.killDoc();
+        services.msgBox(program.Text(1016), plat::MsgButtons::Ok, plat::MsgIcon::None, program.Text(1017));
+    }
+    services.desktop().setScreenPointer(plat::MousePointer::Default);
+}

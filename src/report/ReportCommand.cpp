@@ -1,0 +1,38 @@
+#include "report/ReportCommand.h"
+
+#include "platform/forms/FormSlot.h"
+#include "report/DesignReport.h"
+#include "report/ResultsPrintLayout.h"
+#include "report/sivutus.h"
+#include "results/tulokset.h"
+#include "ui/Program.h"
+#include "ui/Shell.h"
+
+#include <memory>
+
+void RunReportCommand(Program& program)
+{
+    DisableMainWindows(program);
+    // The dialog is made anew for every report: in the current language and
+    // centred on the results window where it stands now.
+    plat::FormSlot<sivutus> progress([&program] { return std::make_unique<sivutus>(program); });
+    sivutus& dialog = progress.get();
+    dialog.show();
+    dialog.ShowPage("1/2");
+
+    const auto restore = [&] {
+        SetResultsLayout(program, 1);
+        dialog.hide();
+        progress.unload();
+        EnableMainWindows(program);
+        program.resultsWindow->setFocus();
+    };
+    try {
+        SetResultsLayout(program, 0);
+        PrintReport(program, dialog);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
