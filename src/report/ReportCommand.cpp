@@ -10,6 +10,14 @@
 
 #include <memory>
 
+namespace {
+
+sivutus* shownDialog = nullptr;
+
+}  // namespace
+
+sivutus* ShownProgressDialog() { return shownDialog; }
+
 void RunReportCommand(Program& program)
 {
     DisableMainWindows(program);
@@ -17,12 +25,14 @@ void RunReportCommand(Program& program)
     // centred on the results window where it stands now.
     plat::FormSlot<sivutus> progress([&program] { return std::make_unique<sivutus>(program); });
     sivutus& dialog = progress.get();
+    shownDialog = &dialog;
     dialog.show();
     dialog.ShowPage("1/2");
 
     const auto restore = [&] {
         SetResultsLayout(program, 1);
         dialog.hide();
+        shownDialog = nullptr;
         progress.unload();
         EnableMainWindows(program);
         program.resultsWindow->setFocus();

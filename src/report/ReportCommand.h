@@ -5,5 +5,9 @@
 // dialog gone, the windows enabled and the results window focused, also when
 // printing failed.
 class Program;
+class sivutus;
 
 void RunReportCommand(Program& program);
+
+// The progress dialog while a report prints; nullptr at any other time.
+sivutus* ShownProgressDialog();

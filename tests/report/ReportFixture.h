@@ -49,6 +49,8 @@ public:
     double averageCharWidth() override { return 10 * size_; }
     void printText(const std::string& text) override
     {
+        if (onText)
+            onText(text);
         items.push_back({x_, y_, size_, text});
         x_ += textWidth(text);
     }
@@ -111,6 +113,7 @@ public:
     std::vector<Item> items;
     std::vector<Rule> rules;
     int forms = 0, ends = 0, kills = 0;
+    std::function<void(const std::string&)> onText;
     std::function<void(plat::Form&)> onPrintForm;
 
 private:
