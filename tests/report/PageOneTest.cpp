@@ -3,6 +3,8 @@
 // position follows from the line heights, print zones and table columns.
 #include "report/ReportFixture.h"
 
+#include <cmath>
+
 namespace {
 
 class PageOne : public ReportTest {
@@ -154,6 +156,147 @@ TEST_F(PageOne, SpanTableAndPropping)
     EXPECT_EQ(at("1.90").x, 2800);
     EXPECT_EQ(recorder.lineAt(propping.y + 576 + 960),
               (std::vector<std::string>{"Admissible deflection:", "300", "L/a"}));
+}
+
+TEST_F(PageOne, GivenCreepAndShrinkageReplaceHumidityAndAge)
+{
+    design({"4000"});
+    ASSERT_TRUE(plat::user::click(main().maaritaviruma));
+    main().viruma.setText("2.5");
+    main().kutistuma.setText("0.575");
+    report();
+    const auto creep = at("Final creep:");
+    EXPECT_EQ(creep.y, at("1.50").y + 480);
+    EXPECT_EQ(recorder.lineAt(creep.y), (std::vector<std::string>{"Final creep:", "2.50"}));
+    EXPECT_EQ(recorder.lineAt(creep.y + 480), (std::vector<std::string>{"Final shrinkage:", "0.58", "permille"}));
+    EXPECT_FALSE(recorder.printed("Relative humidity:"));
+    EXPECT_FALSE(recorder.printed("Age at loading:"));
+    EXPECT_EQ(at("Additional reinforcement:").y, creep.y + 480 + 240 + 288);
+}
+
+TEST_F(PageOne, FireRowsOnlyWhenASpanHasAFireTimeAndTheBondRowWhenLengthsAreGiven)
+{
+    design({"3600", "4200"});
+    for (int k = 0; k < 2; ++k)
+        spans().palonkestoaika(k).setListIndex(0);
+    ASSERT_TRUE(plat::user::click(spans().muuta));
+    spans().samatChk(mitoitus::BondLengthRow).setValue(0);
+    spans().LCPM(0).setText("300");
+    spans().LCPM(1).setText("12");
+    report();
+    EXPECT_FALSE(recorder.printed("Fire res. time"));
+    EXPECT_FALSE(recorder.printed("Live load (fire)"));
+    const auto deflection = at("Adm. deflection");
+    EXPECT_EQ(recorder.lineAt(deflection.y + 240 + 240 + 240),
+              (std::vector<std::string>{"Bond length:", "  300", "   12", "mm"}));
+}
+
+TEST_F(PageOne, AFireLoadCellOnlyForASpanWithAFireTime)
+{
+    design({"3600", "4200"});
+    spans().samatChk(mitoitus::FireTimeRow).setValue(0);
+    spans().palonkestoaika(0).setListIndex(0);
+    spans().palonkestoaika(1).setListIndex(2);
+    spans().palokuorma(1).setText("2.5");
+    report();
+    const auto fire = at("Fire res. time");
+    EXPECT_EQ(recorder.lineAt(fire.y), (std::vector<std::string>{"Fire res. time", "   0", "   60", "min"}));
+    EXPECT_EQ(recorder.lineAt(fire.y + 240), (std::vector<std::string>{"Live load (fire)", " ", " 2.50", "kN/m^2"}));
+    EXPECT_EQ(recorder.lineAt(fire.y + 240)[1], " ");
+}
+
+TEST_F(PageOne, TheDistanceOfSpanBarsFollowsAnyOfTheFourSpanBarLists)
+{
+    design({"3600", "4200"});
+    for (int k = 0; k < 2; ++k)
+        spans().kenttänimi(k).setListIndex(0);
+    report();
+    EXPECT_FALSE(recorder.printed("Distance of span reinforcement 40 mm"));
+    // One step after line 614 is taken all the same.
+    EXPECT_EQ(recorder.rules.at(2).y1, at("1.15").y + 240 + 240 + 120);
+
+    // A bar chosen only in the list of the fourth span, left from a layout of
+    // four spans, which is not in use now.
+    recorder.items.clear();
+    design({"3600", "4200"}, [this] {
+        ASSERT_TRUE(plat::user::click(main().aukkoja(3)));
+        spans().kenttänimi(3).setListIndex(2);
+        ASSERT_TRUE(plat::user::click(main().aukkoja(1)));
+    });
+    for (int k = 0; k < 2; ++k)
+        spans().kenttänimi(k).setListIndex(0);
+    ASSERT_EQ(spans().kenttäteräs(3).listIndex(), 2);
+    report();
+    EXPECT_TRUE(recorder.printed("Distance of span reinforcement 40 mm"));
+}
+
+TEST_F(PageOne, HeaderCellsOfOneAndFourSpans)
+{
+    design({"4000"});
+    report();
+    EXPECT_EQ(at("Span 1").x, 2300);
+    EXPECT_FALSE(recorder.printed("Span 2"));
+    EXPECT_EQ(recorder.lineAt(at("Span length").y), (std::vector<std::string>{"Span length", " 4000", "mm"}));
+
+    recorder.items.clear();
+    design({"3000", "3000", "3000", "3000"});
+    report();
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(at("Span " + std::to_string(j + 1)).x, 2300 + 1000 * j);
+    // The unit at the print zone after the fourth cell (5300 + 500).
+    for (const auto& item : recorder.items) {
+        if (item.y == at("Span length").y && item.text == "mm") {
+            EXPECT_EQ(item.x, 7000);
+        }
+    }
+    EXPECT_EQ(recorder.lineAt(at("Span length").y).size(), 6u);
+}
+
+TEST_F(PageOne, InGermanTheSafetyFactorStandsOneZoneFurtherRight)
+{
+    config.write("[Lang]\nLanguage=13\n");
+    design({"4000"});
+    report();
+    const std::string label = plat::text::lookup(13000 + 627);
+    const auto line = recorder.lineAt(at(label).y);
+    ASSERT_EQ(line.size(), 3u);
+    EXPECT_EQ(line[1], " ");
+    const double labelEnd = 300 + 100 * static_cast<double>(RecordingPrinter::characters(label));
+    const double zone = (std::floor(labelEnd / 1400) + 1) * 1400;
+    EXPECT_EQ(at(line[2]).x, zone + 1400);
+}
+
+TEST_F(PageOne, ContactBlockEdgeCases)
+{
+    const std::string pad(49, ' ');
+    const std::string longName(55, 'N');
+    const struct {
+        const char* name;
+        std::string settings;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"empty postcode", "Rname=A\nFname=B\nAddress=C\nPostAddress=Helsinki\nTele=123\n",
+         {pad.substr(1) + "A", pad.substr(1) + "B", pad.substr(1) + "C", pad, pad.substr(8) + "Tel. 123"}},
+        {"phone of blanks", "Rname=A\nPostcode=00100\nPostAddress=Oulu\nTele=   \n",
+         {pad.substr(1) + "A", pad, pad, pad.substr(11) + "00100, Oulu"}},
+        {"nothing", "", {pad, pad, pad, pad}},
+        {"long name", "Rname=" + longName + "\n", {longName, pad, pad, pad}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.write("[Titles]\n" + c.settings);
+        recorder.items.clear();
+        design({"4000"});
+        report();
+        std::vector<std::string> block;
+        for (const auto& item : recorder.items)
+            if (item.size == 10 && item.y >= 5 * 288 && item.y < 5 * 288 + 5 * 240 && item.x > 4000) {
+                block.push_back(item.text);
+                EXPECT_EQ(rightEnd(item), 10000) << item.text;
+            }
+        EXPECT_EQ(block, c.lines);
+        EXPECT_FALSE(recorder.printed(pad.substr(8) + ", Helsinki"));
+    }
 }
 
 }  // namespace
