@@ -75,8 +75,10 @@ plat::Picture CrossSectionPicture(int sheetProfile)
     // slab's height for profile 45, two thirds for profile 93.
     const double ribHeight = (slabBottom - slabTop) * (profile93 ? 2.0 / 3.0 : 1.0 / 3.0);
     const double ribTop = slabBottom - ribHeight;
+    // The rib of profile 93 is wide enough for the fire bar's caption, which
+    // stands inside it.
     const double web = profile93 ? 30 : 22;
-    const double ribFoot = 92, ribWidth = profile93 ? 136 : 120;
+    const double ribFoot = profile93 ? 80 : 92, ribWidth = profile93 ? 170 : 120;
     const std::vector<PointF> sheet{{slabLeft, slabBottom},
                                     {ribFoot, slabBottom},
                                     {ribFoot + web, ribTop},
