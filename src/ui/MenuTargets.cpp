@@ -1,9 +1,13 @@
 #include "ui/MenuTargets.h"
 
+#include "ui/Program.h"
+#include "ui/aboutFrm.h"
+#include "ui/yhteys.h"
+
 plat::Form* ResultsWindowForm(Program&) { return nullptr; }
-void ShowSettingsDialog(Program&) {}
+void ShowSettingsDialog(Program& program) { program.settingsDialog.show(); }
 void ShowSheetDataWindow(Program&) {}
 void ShowResistancesWindow(Program&) {}
 void ShowProppingWindow(Program&) {}
-plat::Form* ShowAboutBox(Program&) { return nullptr; }
+plat::Form* ShowAboutBox(Program& program) { return program.aboutBox.show(); }
 void PrintDesignReport(Program&) {}

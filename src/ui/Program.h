@@ -10,6 +10,11 @@
 
 class liittolev;
 class mitoitus;
+class yhteys;
+class aboutFrm;
+class laitteisto;
+class osoite;
+class manifold;
 
 class Program {
 public:
@@ -45,6 +50,13 @@ public:
     // The main windows, created and loaded on first use.
     plat::FormSlot<liittolev> mainWindow;   // liittolev, the general data
     plat::FormSlot<mitoitus> spanWindow;    // mitoitus, the span data
+
+    // The settings dialog, and the about box with its three small dialogs.
+    plat::FormSlot<yhteys> settingsDialog;
+    plat::FormSlot<aboutFrm> aboutBox;
+    plat::FormSlot<laitteisto> requirementsDialog;
+    plat::FormSlot<osoite> addressCard;
+    plat::FormSlot<manifold> creditsDialog;
 
     // The results window (tulokset). It does not exist yet in this program:
     // these are the places where the shell, NewProject and the span-count
