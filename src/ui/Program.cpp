@@ -3,6 +3,7 @@
 #include "data/Texts.h"
 #include "files/Settings.h"
 #include "platform/forms/Application.h"
+#include "ui/RunDesign.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 #include "ui/aboutFrm.h"
@@ -44,7 +45,6 @@ void Program::ResultsPosition(double& left, double& top)
     top = t;
 }
 
-// The design run: not joined to the windows yet.
-void Program::RunDesign() {}
+void Program::RunDesign() { ::RunDesign(*this); }
 
 void Program::End() { plat::endProgram(); }

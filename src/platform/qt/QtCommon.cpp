@@ -4,6 +4,7 @@
 #include "platform/qt/FormPeer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -161,11 +162,32 @@ void releaseWidget(QWidget* widget)
         delete widget;
 }
 
+void paintNow(QWidget* widget)
+{
+    if (!widget || !widget->window()->isVisible())
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    widget->repaint();
+}
+
 void flushDeferredDeletes()
 {
-    if (!detail::Dispatch::active())
+    if (!detail::Dispatch::active() && QCoreApplication::instance())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+}  // namespace plat::qt
+
+namespace plat::detail {
+
+void flushReleasedWidgets()
+{
+    qt::flushDeferredDeletes();
+}
+
+}  // namespace plat::detail
+
+namespace plat::qt {
 
 // Peers by the objects they watch ---------------------------------------------
 
@@ -185,9 +207,14 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPress(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            // The filter sees clicks before the widget drops those of a disabled one.
+            if (WidgetPeer* peer = peerWatching(watched);
+                peer && !(peer->control().effectivelyEnabled() && peer->control().form().enabled()))
+                return false;
+            [[fallthrough]];
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-        case QEvent::MouseButtonRelease:
             if (WidgetPeer* peer = peerWatching(watched)) {
                 bool swallow = false;
                 detail::runFromToolkit([&] { swallow = peer->handleEvent(watched, event); });
@@ -342,7 +369,7 @@ void WidgetPeer::apply(detail::Prop what)
         applyOwn(Prop::Font);
         break;
     case Prop::Refresh:
-        widget_->repaint();
+        paintNow(widget_);
         break;
     case Prop::ZOrder:
         widget_->raise();

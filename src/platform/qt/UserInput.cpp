@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -75,7 +76,6 @@ bool clickMouse(QWidget* w)
     return true;
 }
 
-template <class Button>
 bool clickButton(Control& control)
 {
     if (!reachable(control))
@@ -164,17 +164,17 @@ bool pick(ComboBox& box, int position)
 
 bool click(CommandButton& button)
 {
-    return clickButton<QAbstractButton>(button);
+    return clickButton(button);
 }
 
 bool click(CheckBox& box)
 {
-    return clickButton<QAbstractButton>(box);
+    return clickButton(box);
 }
 
 bool click(OptionButton& option)
 {
-    return clickButton<QAbstractButton>(option);
+    return clickButton(option);
 }
 
 namespace {
@@ -289,8 +289,14 @@ bool focus(Control& control)
         return false;
     QWidget* w = widgetOf(control);
     // A click in a window makes it the active one, synchronously.
-    if (!w->window()->isActiveWindow())
+    if (!w->window()->isActiveWindow()) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         QApplication::setActiveWindow(w->window());
+#else
+        w->window()->activateWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+#endif
+    }
     control.setFocus();
     w->setFocus(Qt::MouseFocusReason);
     flushDeferredDeletes();

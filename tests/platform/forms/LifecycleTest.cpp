@@ -25,6 +25,9 @@ class SmallWindow : public plat::Form {
 public:
     plat::TextBox name{*this};
     plat::CommandButton close{*this};
+    // A procedure of the window that unloads it and goes on, as a dialog's
+    // apply procedure does.
+    std::function<void()> closeAndGo;
 
     SmallWindow(Counters& counters, plat::FormSlot<SmallWindow>& slot)
     {
@@ -38,6 +41,10 @@ public:
         close.onClick = [this, &slot] {
             slot.unload();
             name.setText("after unload");  // still safe: the window goes when the click ends
+        };
+        closeAndGo = [this, &slot] {
+            slot.unload();
+            name.setText("after unload");
         };
         onLoad = [&counters, &slot] {
             ++counters.loads;
@@ -97,6 +104,18 @@ TEST_F(Lifecycle, AButtonCanUnloadItsOwnWindow)
     EXPECT_EQ(counters.unloads, 1);
 }
 
+TEST_F(Lifecycle, ProcedureRunInAnEventScopeCanUnloadItsOwnWindow)
+{
+    slot.show();
+    {
+        plat::EventScope scope;
+        slot->closeAndGo();
+        EXPECT_FALSE(slot.isLoaded());
+    }
+    EXPECT_EQ(counters.unloads, 1);
+    EXPECT_EQ(slot->name.text(), "design time");
+}
+
 TEST_F(Lifecycle, TheCloseBoxAsksWithItsReasonAndAWindowWithoutOneIgnoresIt)
 {
     slot.show();
@@ -106,6 +125,10 @@ TEST_F(Lifecycle, TheCloseBoxAsksWithItsReasonAndAWindowWithoutOneIgnoresIt)
     EXPECT_EQ(counters.reasons[0], plat::Form::UnloadReason::CloseBox);
 
     slot.show();
+    slot->setEnabled(false);  // a disabled window takes no input
+    EXPECT_TRUE(plat::user::closeBox(slot.get()));
+    EXPECT_TRUE(slot.isLoaded());
+    slot->setEnabled(true);
     slot->setCloseBox(false);
     EXPECT_FALSE(plat::user::closeBox(slot.get()));
     EXPECT_TRUE(slot.isLoaded());
