@@ -10,21 +10,23 @@ laitteisto::laitteisto(Program& program)
     setClientSize(4695, 1545);
     setCloseBox(false);
 
-    // Names at the left, values beside them; the operating system's row has
-    // room for two lines.
+    // Names at the left, values beside them. The operating system's row is
+    // two lines high: its name takes the first line whole (the name is a
+    // single long word in some languages) and its value stands in the second.
     struct Row {
         plat::Label& name;
         plat::Label& value;
         double top;
-        double height;
+        double valueTop;
+        double nameWidth;
     };
-    const Row rows[4] = {{Label1, Label2, 120, 255},
-                         {Label3, Label4, 480, 450},
-                         {Label5, Label6, 960, 255},
-                         {Label7, Label8, 1200, 255}};
+    const Row rows[4] = {{Label1, Label2, 120, 120, 1035},
+                         {Label3, Label4, 480, 720, 3420},
+                         {Label5, Label6, 960, 960, 1035},
+                         {Label7, Label8, 1200, 1200, 1035}};
     for (const Row& row : rows) {
-        row.name.move(240, row.top, 1035, row.height);
-        row.value.move(1320, row.top, 2340, row.height);
+        row.name.move(240, row.top, row.nameWidth, 255);
+        row.value.move(1320, row.valueTop, 2340, 255);
     }
     Label6.setCaption("256 MB (1GB with Vista)");
 

@@ -46,8 +46,8 @@ constexpr double boxLeft = 1800;
 constexpr double boxWidth = 2655;
 constexpr double firstRow = 540;
 constexpr double rowStep = 360;
-constexpr double buttonLeft = 4560;
-constexpr double buttonWidth = 720;
+constexpr double buttonLeft = 4530;
+constexpr double buttonWidth = 900;
 
 void placeRow(plat::Label& label, plat::TextBox& box, int row, double width, int maxLength)
 {
@@ -76,7 +76,7 @@ yhteys::yhteys(Program& program)
       program_(program)
 {
     setClientSize(5595, 2985);
-    SSTab1.move(120, 120, 5355, 2745);
+    SSTab1.move(60, 60, 5475, 2865);
 
     placeRow(Label2, nim, 0, boxWidth, 80);
     placeRow(Label3, firma, 1, boxWidth, 80);

@@ -174,17 +174,18 @@ TEST_F(AboutBoxTest, TheRequirementsListTheirTextsInTheLanguageAndTheMemoryInEve
         plat::Label& name;
         plat::Label& value;
         double top;
+        double valueTop;   // the operating system in the second line of its row
         int nameText;
         int valueText;
-    } rows[] = {{d.Label1, d.Label2, 120, 480, 481},
-                {d.Label3, d.Label4, 480, 482, 483},
-                {d.Label5, d.Label6, 960, 484, 0},
-                {d.Label7, d.Label8, 1200, 485, 486}};
+    } rows[] = {{d.Label1, d.Label2, 120, 120, 480, 481},
+                {d.Label3, d.Label4, 480, 720, 482, 483},
+                {d.Label5, d.Label6, 960, 960, 484, 0},
+                {d.Label7, d.Label8, 1200, 1200, 485, 486}};
     for (const Row& r : rows) {
         EXPECT_EQ(r.name.left(), 240);
         EXPECT_EQ(r.value.left(), 1320);
         EXPECT_EQ(r.name.top(), r.top);
-        EXPECT_EQ(r.value.top(), r.top);
+        EXPECT_EQ(r.value.top(), r.valueTop);
         EXPECT_EQ(r.name.caption(), p.Text(r.nameText));
         EXPECT_EQ(r.value.caption(), r.valueText ? p.Text(r.valueText) : "256 MB (1GB with Vista)");
     }
