@@ -31,15 +31,13 @@ bool assign(T& field, const T& value)
 
 // Label ---------------------------------------------------------------------
 
-Label::Label(Container& container) : Control(container)
+Label::Label(Container& container) : Coloured(container, Colour::buttonFace())
 {
     attachPeer(detail::createPeer(*this));
 }
 
 VM_SETTER(Label, setCaption, const std::string&, caption_, Caption)
 VM_SETTER(Label, setAlignment, Alignment, alignment_, Style)
-VM_SETTER(Label, setForeColour, Colour, foreColour_, Colours)
-VM_SETTER(Label, setBackColour, Colour, backColour_, Colours)
 VM_SETTER(Label, setBackStyle, BackStyle, backStyle_, Colours)
 VM_SETTER(Label, setBorderStyle, BorderStyle, borderStyle_, Style)
 
@@ -50,7 +48,7 @@ void Label::userClicked()
 
 // TextBox -------------------------------------------------------------------
 
-TextBox::TextBox(Container& container) : Control(container)
+TextBox::TextBox(Container& container) : Coloured(container, Colour::windowBackground())
 {
     attachPeer(detail::createPeer(*this));
 }
@@ -65,8 +63,6 @@ void TextBox::setText(const std::string& text)
 
 VM_SETTER(TextBox, setMaxLength, int, maxLength_, Style)
 VM_SETTER(TextBox, setAlignment, Alignment, alignment_, Style)
-VM_SETTER(TextBox, setForeColour, Colour, foreColour_, Colours)
-VM_SETTER(TextBox, setBackColour, Colour, backColour_, Colours)
 VM_SETTER(TextBox, setBorderStyle, BorderStyle, borderStyle_, Style)
 
 void TextBox::selectAll()
@@ -86,7 +82,8 @@ void TextBox::userClicked()
 
 // ComboBox ------------------------------------------------------------------
 
-ComboBox::ComboBox(Container& container, Style style) : Control(container), style_(style)
+ComboBox::ComboBox(Container& container, Style style)
+    : Coloured(container, Colour::windowBackground()), style_(style)
 {
     // The height of a drop-down list follows its font; this is its usual height.
     height_ = 315;
@@ -174,8 +171,6 @@ void ComboBox::setText(const std::string& text)
 }
 
 VM_SETTER(ComboBox, setMaxLength, int, maxLength_, Style)
-VM_SETTER(ComboBox, setForeColour, Colour, foreColour_, Colours)
-VM_SETTER(ComboBox, setBackColour, Colour, backColour_, Colours)
 
 void ComboBox::userEdited(const std::string& text)
 {
@@ -190,14 +185,12 @@ void ComboBox::userPicked(int position)
 
 // CheckBox ------------------------------------------------------------------
 
-CheckBox::CheckBox(Container& container) : Control(container)
+CheckBox::CheckBox(Container& container) : Coloured(container, Colour::buttonFace())
 {
     attachPeer(detail::createPeer(*this));
 }
 
 VM_SETTER(CheckBox, setCaption, const std::string&, caption_, Caption)
-VM_SETTER(CheckBox, setForeColour, Colour, foreColour_, Colours)
-VM_SETTER(CheckBox, setBackColour, Colour, backColour_, Colours)
 
 void CheckBox::setValue(int value)
 {
@@ -216,14 +209,12 @@ void CheckBox::userClicked()
 
 // OptionButton --------------------------------------------------------------
 
-OptionButton::OptionButton(Container& container) : Control(container)
+OptionButton::OptionButton(Container& container) : Coloured(container, Colour::buttonFace())
 {
     attachPeer(detail::createPeer(*this));
 }
 
 VM_SETTER(OptionButton, setCaption, const std::string&, caption_, Caption)
-VM_SETTER(OptionButton, setForeColour, Colour, foreColour_, Colours)
-VM_SETTER(OptionButton, setBackColour, Colour, backColour_, Colours)
 
 void OptionButton::setValue(bool selected)
 {
@@ -264,17 +255,30 @@ void CommandButton::setPicture(const Picture& picture)
     notify(detail::Prop::Picture);
 }
 
+namespace {
+
+// A window has one default and one cancel button: a button taking the role
+// takes it from the other one (through that one's setter), a button giving it
+// up leaves the window without.
+void passRole(CommandButton& self, bool on, CommandButton* holder, void (Form::*assign)(CommandButton*),
+              void (CommandButton::*release)(bool))
+{
+    if (on) {
+        if (holder && holder != &self)
+            (holder->*release)(false);
+        (self.form().*assign)(&self);
+    } else if (holder == &self) {
+        (self.form().*assign)(nullptr);
+    }
+}
+
+}  // namespace
+
 void CommandButton::setDefault(bool on)
 {
     if (on == default_)
         return;
-    if (on) {
-        if (CommandButton* other = form().defaultButton(); other && other != this)
-            other->setDefault(false);
-        form().setDefaultButton(this);
-    } else if (form().defaultButton() == this) {
-        form().setDefaultButton(nullptr);
-    }
+    passRole(*this, on, form().defaultButton(), &Form::setDefaultButton, &CommandButton::setDefault);
     default_ = on;
     notify(detail::Prop::Style);
 }
@@ -283,13 +287,7 @@ void CommandButton::setCancel(bool on)
 {
     if (on == cancel_)
         return;
-    if (on) {
-        if (CommandButton* other = form().cancelButton(); other && other != this)
-            other->setCancel(false);
-        form().setCancelButton(this);
-    } else if (form().cancelButton() == this) {
-        form().setCancelButton(nullptr);
-    }
+    passRole(*this, on, form().cancelButton(), &Form::setCancelButton, &CommandButton::setCancel);
     cancel_ = on;
 }
 
@@ -307,16 +305,14 @@ void CommandButton::userClicked()
 
 ContainerControl::ContainerControl(Container& container) : Control(container) {}
 
-Frame::Frame(Container& container) : ContainerControl(container)
+Frame::Frame(Container& container) : Coloured(container, Colour::buttonFace())
 {
     attachPeer(detail::createPeer(*this));
 }
 
 VM_SETTER(Frame, setCaption, const std::string&, caption_, Caption)
-VM_SETTER(Frame, setForeColour, Colour, foreColour_, Colours)
-VM_SETTER(Frame, setBackColour, Colour, backColour_, Colours)
 
-Panel3D::Panel3D(Container& container) : ContainerControl(container)
+Panel3D::Panel3D(Container& container) : Coloured(container, Colour::buttonFace())
 {
     attachPeer(detail::createPeer(*this));
 }
@@ -325,8 +321,6 @@ VM_SETTER(Panel3D, setCaption, const std::string&, caption_, Caption)
 VM_SETTER(Panel3D, setAlignment, Alignment, alignment_, Style)
 VM_SETTER(Panel3D, setBevelOuter, Bevel, bevelOuter_, Style)
 VM_SETTER(Panel3D, setBevelInner, Bevel, bevelInner_, Style)
-VM_SETTER(Panel3D, setForeColour, Colour, foreColour_, Colours)
-VM_SETTER(Panel3D, setBackColour, Colour, backColour_, Colours)
 
 PictureBox::PictureBox(Container& container) : ContainerControl(container)
 {

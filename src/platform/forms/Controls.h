@@ -15,8 +15,32 @@ namespace plat {
 enum class BorderStyle { None, Single };
 enum class BackStyle { Transparent, Opaque };
 
+// The fore and back colour of the kinds of control that have both.
+template <class Base>
+class Coloured : public Base {
+public:
+    Colour foreColour() const { return foreColour_; }
+    void setForeColour(Colour colour) { change(foreColour_, colour); }
+    Colour backColour() const { return backColour_; }
+    void setBackColour(Colour colour) { change(backColour_, colour); }
+
+protected:
+    Coloured(Container& container, Colour back) : Base(container), backColour_(back) {}
+
+private:
+    void change(Colour& field, Colour colour)
+    {
+        if (field == colour)
+            return;
+        field = colour;
+        this->notify(detail::Prop::Colours);
+    }
+    Colour foreColour_ = Colour::windowText();
+    Colour backColour_;
+};
+
 // A text shown by the program. Its text wraps within its width.
-class Label : public Control {
+class Label : public Coloured<Control> {
 public:
     explicit Label(Container& container);
 
@@ -24,10 +48,6 @@ public:
     void setCaption(const std::string& caption);
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment alignment);
-    Colour foreColour() const { return foreColour_; }
-    void setForeColour(Colour colour);
-    Colour backColour() const { return backColour_; }
-    void setBackColour(Colour colour);
     BackStyle backStyle() const { return backStyle_; }
     void setBackStyle(BackStyle style);
     BorderStyle borderStyle() const { return borderStyle_; }
@@ -39,14 +59,12 @@ public:
 private:
     std::string caption_;
     Alignment alignment_ = Alignment::Left;
-    Colour foreColour_ = Colour::windowText();
-    Colour backColour_ = Colour::buttonFace();
     BackStyle backStyle_ = BackStyle::Opaque;
     BorderStyle borderStyle_ = BorderStyle::None;
 };
 
 // A one-line input box.
-class TextBox : public Control {
+class TextBox : public Coloured<Control> {
 public:
     explicit TextBox(Container& container);
 
@@ -59,10 +77,6 @@ public:
     void setMaxLength(int characters);
     Alignment alignment() const { return alignment_; }
     void setAlignment(Alignment alignment);
-    Colour foreColour() const { return foreColour_; }
-    void setForeColour(Colour colour);
-    Colour backColour() const { return backColour_; }
-    void setBackColour(Colour colour);
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle style);
     // Selects the whole text (for the user to type over it).
@@ -83,15 +97,13 @@ private:
     std::string text_;
     int maxLength_ = 0;
     Alignment alignment_ = Alignment::Left;
-    Colour foreColour_ = Colour::windowText();
-    Colour backColour_ = Colour::windowBackground();
     BorderStyle borderStyle_ = BorderStyle::Single;
 };
 
 // A drop-down list. In the List style only its items can be chosen; in the
 // Editable style a text can also be typed: the value is the text, and
 // listIndex() is -1 for a text that is not one of the items.
-class ComboBox : public Control {
+class ComboBox : public Coloured<Control> {
 public:
     enum class Style { Editable, List };
 
@@ -126,10 +138,6 @@ public:
     void setText(const std::string& text);
     int maxLength() const { return maxLength_; }
     void setMaxLength(int characters);
-    Colour foreColour() const { return foreColour_; }
-    void setForeColour(Colour colour);
-    Colour backColour() const { return backColour_; }
-    void setBackColour(Colour colour);
 
     bool canTakeFocus() const override { return true; }
 
@@ -148,12 +156,10 @@ private:
     int listIndex_ = -1;
     std::string text_;
     int maxLength_ = 0;
-    Colour foreColour_ = Colour::windowText();
-    Colour backColour_ = Colour::windowBackground();
 };
 
 // A check box of value 0 (unchecked), 1 (checked) or 2 (greyed).
-class CheckBox : public Control {
+class CheckBox : public Coloured<Control> {
 public:
     explicit CheckBox(Container& container);
 
@@ -162,10 +168,6 @@ public:
     int value() const { return value_; }
     // Raises onClick when the value changes. std::invalid_argument outside 0..2.
     void setValue(int value);
-    Colour foreColour() const { return foreColour_; }
-    void setForeColour(Colour colour);
-    Colour backColour() const { return backColour_; }
-    void setBackColour(Colour colour);
 
     bool canTakeFocus() const override { return true; }
 
@@ -176,13 +178,11 @@ public:
 private:
     std::string caption_;
     int value_ = 0;
-    Colour foreColour_ = Colour::windowText();
-    Colour backColour_ = Colour::buttonFace();
 };
 
 // An option button. The option buttons directly in one container form a group
 // in which at most one is selected.
-class OptionButton : public Control {
+class OptionButton : public Coloured<Control> {
 public:
     explicit OptionButton(Container& container);
 
@@ -192,10 +192,6 @@ public:
     // true selects this option, clears the others of its group and raises
     // onClick, also when it was selected already. false clears it quietly.
     void setValue(bool selected);
-    Colour foreColour() const { return foreColour_; }
-    void setForeColour(Colour colour);
-    Colour backColour() const { return backColour_; }
-    void setBackColour(Colour colour);
 
     bool canTakeFocus() const override { return true; }
 
@@ -205,8 +201,6 @@ public:
 private:
     std::string caption_;
     bool value_ = false;
-    Colour foreColour_ = Colour::windowText();
-    Colour backColour_ = Colour::buttonFace();
 };
 
 // A push button with a caption (an & marks the mnemonic) or a picture. The
@@ -254,25 +248,19 @@ public:
 };
 
 // A frame with its caption in the border.
-class Frame : public ContainerControl {
+class Frame : public Coloured<ContainerControl> {
 public:
     explicit Frame(Container& container);
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
-    Colour foreColour() const { return foreColour_; }
-    void setForeColour(Colour colour);
-    Colour backColour() const { return backColour_; }
-    void setBackColour(Colour colour);
 
 private:
     std::string caption_;
-    Colour foreColour_ = Colour::windowText();
-    Colour backColour_ = Colour::buttonFace();
 };
 
 // A 3-D panel: a raised or inset grey area with an optional caption.
-class Panel3D : public ContainerControl {
+class Panel3D : public Coloured<ContainerControl> {
 public:
     enum class Bevel { None, Raised, Inset };
 
@@ -286,18 +274,12 @@ public:
     void setBevelOuter(Bevel bevel);
     Bevel bevelInner() const { return bevelInner_; }
     void setBevelInner(Bevel bevel);
-    Colour foreColour() const { return foreColour_; }
-    void setForeColour(Colour colour);
-    Colour backColour() const { return backColour_; }
-    void setBackColour(Colour colour);
 
 private:
     std::string caption_;
     Alignment alignment_ = Alignment::Centre;
     Bevel bevelOuter_ = Bevel::Raised;
     Bevel bevelInner_ = Bevel::None;
-    Colour foreColour_ = Colour::windowText();
-    Colour backColour_ = Colour::buttonFace();
 };
 
 // A rectangle (the bars of the results chart).

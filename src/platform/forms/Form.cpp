@@ -33,12 +33,12 @@ void Form::setCaption(const std::string& caption)
 
 void Form::setLeft(double twips)
 {
-    move(twips, top_, width_, height_);
+    move(twips, top_);
 }
 
 void Form::setTop(double twips)
 {
-    move(left_, twips, width_, height_);
+    move(left_, twips);
 }
 
 void Form::setWidth(double twips)
@@ -53,11 +53,14 @@ void Form::setHeight(double twips)
 
 void Form::move(double left, double top)
 {
+    const auto design = designClientHeight_;
     move(left, top, width_, height_);
+    designClientHeight_ = design;
 }
 
 void Form::move(double left, double top, double width, double height)
 {
+    designClientHeight_.reset();
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
     left_ = left;
@@ -86,6 +89,16 @@ void Form::setClientSize(double width, double height)
 {
     move(left_, top_, width + 2 * frameBorder,
          height + 2 * frameBorder + captionHeight + (hasMenuBar() ? menuBarHeight : 0.0));
+    designClientHeight_ = height;
+}
+
+void Form::menuBarChanged()
+{
+    if (designClientHeight_) {
+        const double client = *designClientHeight_;
+        setClientSize(width_ - 2 * frameBorder, client);
+    }
+    notify(detail::Prop::Geometry);
 }
 
 void Form::setBorderStyle(BorderStyle style)
@@ -335,7 +348,8 @@ bool Form::userKeyDown(KeyEvent& key)
 
 void Form::userClose()
 {
-    if (!closeBox_)
+    // A disabled window takes no input, its close box included.
+    if (!closeBox_ || !enabled_)
         return;
     unload(UnloadReason::CloseBox);
 }
@@ -354,6 +368,18 @@ void Form::userMoved(double left, double top)
     // The toolkit shows the window there already.
     left_ = left;
     top_ = top;
+}
+
+void Form::userResized(double width, double height)
+{
+    designClientHeight_.reset();
+    width_ = width;
+    height_ = height;
+}
+
+void Form::userStateChanged(WindowState state)
+{
+    state_ = state;
 }
 
 void Form::userDeactivated()

@@ -22,6 +22,7 @@
 #include "platform/forms/Control.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,8 @@ public:
     double clientWidth() const;
     double clientHeight() const;
     // Sets the outer size from a client size (the windows are designed by their
-    // client area), with the menus the window has at the time of the call.
+    // client area). Until the program sets an outer Width or Height, the client
+    // area stays this size when menus appear or go: the outer height follows.
     void setClientSize(double width, double height);
     bool hasMenuBar() const;
 
@@ -148,6 +150,8 @@ public:
     // For the peer and for the slot.
     void registerMenu(Menu* menu);
     void unregisterMenu(Menu* menu);
+    // A menu header appeared, went or changed its visibility.
+    void menuBarChanged();
     void setDefaultButton(CommandButton* button);
     void setCancelButton(CommandButton* button);
     void forgetControl(Control* control);
@@ -162,6 +166,10 @@ public:
     void userDeactivated();
     // The user moved the window (its frame's new top-left corner, twips).
     void userMoved(double left, double top);
+    // The user resized a sizable window (its new outer size, twips).
+    void userResized(double width, double height);
+    // The user minimised, maximised or restored the window.
+    void userStateChanged(WindowState state);
     // Set by the slot: destroys the window after an unload.
     std::function<void()> releaseFromSlot;
 
@@ -173,6 +181,8 @@ private:
     double top_ = 0;
     double width_ = 4800;
     double height_ = 3600;
+    // The client height given by setClientSize while it rules the outer size.
+    std::optional<double> designClientHeight_;
     BorderStyle borderStyle_ = BorderStyle::FixedDialog;
     bool closeBox_ = true;
     bool minButton_ = false;

@@ -71,8 +71,7 @@ Menu::Menu(Form& form) : form_(form)
 {
     form_.registerMenu(this);
     peer_ = detail::createPeer(*this);
-    if (form_.peer())
-        form_.peer()->apply(detail::Prop::Geometry);
+    form_.menuBarChanged();
 }
 
 Menu::~Menu()
@@ -80,6 +79,7 @@ Menu::~Menu()
     items_.clear();
     peer_.reset();
     form_.unregisterMenu(this);
+    form_.menuBarChanged();
 }
 
 void Menu::setCaption(const std::string& caption)
@@ -94,7 +94,10 @@ void Menu::setEnabled(bool on)
 
 void Menu::setVisible(bool on)
 {
+    if (visible_ == on)
+        return;
     update(*this, visible_, on, detail::Prop::Visible);
+    form_.menuBarChanged();
 }
 
 MenuItem& Menu::add(int index, const std::string& caption, Shortcut shortcut)

@@ -77,6 +77,26 @@ private:
     std::function<QString()> current_;
 };
 
+// Gives a typed character to a box's onKeyPress: the handler may keep it,
+// discard it (0) or put another character in its place. True when the key
+// must not reach the box as it was typed.
+bool filterKeyPress(const std::function<void(int&)>& onKeyPress, QLineEdit* edit, const QString& text)
+{
+    const auto ucs = text.toUcs4();
+    if (!onKeyPress || ucs.isEmpty() || !edit)
+        return false;
+    int character = static_cast<int>(ucs.front());
+    const int typed = character;
+    onKeyPress(character);
+    if (character == typed)
+        return false;
+    if (character != 0) {
+        const char32_t replacement = static_cast<char32_t>(character);
+        edit->insert(QString::fromUcs4(&replacement, 1));
+    }
+    return true;
+}
+
 // Runs a change that came from the user.
 template <class F>
 void fromUser(F&& f)
@@ -160,19 +180,7 @@ public:
     }
     bool keyPress(QObject*, const QString& text) override
     {
-        if (!box_.onKeyPress)
-            return false;
-        const auto ucs = text.toUcs4();
-        if (ucs.isEmpty())
-            return false;
-        int character = static_cast<int>(ucs.front());
-        const int typed = character;
-        box_.onKeyPress(character);
-        if (character == typed)
-            return false;
-        if (character != 0 && widget_)
-            edit()->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
-        return true;
+        return filterKeyPress(box_.onKeyPress, edit(), text);
     }
 
 protected:
@@ -223,19 +231,9 @@ public:
 
     bool keyPress(QObject*, const QString& text) override
     {
-        if (!box_.onKeyPress || box_.style() != ComboBox::Style::Editable)
+        if (box_.style() != ComboBox::Style::Editable)
             return false;
-        const auto ucs = text.toUcs4();
-        if (ucs.isEmpty())
-            return false;
-        int character = static_cast<int>(ucs.front());
-        const int typed = character;
-        box_.onKeyPress(character);
-        if (character == typed)
-            return false;
-        if (character != 0 && widget_ && combo()->lineEdit())
-            combo()->lineEdit()->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1));
-        return true;
+        return filterKeyPress(box_.onKeyPress, combo()->lineEdit(), text);
     }
 
 protected:
@@ -305,14 +303,41 @@ private:
 
 // CheckBox and OptionButton -------------------------------------------------------
 
-class CheckBoxPeer : public WidgetPeer {
+namespace {
+
+void prepare(QCheckBox* w)
+{
+    w->setTristate(true);  // for the greyed value 2; a click never leaves it grey
+}
+
+void prepare(QRadioButton* w)
+{
+    w->setAutoExclusive(false);  // the group is the control's business
+}
+
+void showValue(QCheckBox* w, const CheckBox& box)
+{
+    w->setCheckState(box.value() == 1 ? Qt::Checked : box.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void showValue(QRadioButton* w, const OptionButton& option)
+{
+    w->setChecked(option.value());
+}
+
+}  // namespace
+
+// A check box or option button: after the user's click the widget shows the
+// control's value, whatever the toolkit made of the click.
+template <class C, class W>
+class ToggleButtonPeer : public WidgetPeer {
 public:
-    explicit CheckBoxPeer(CheckBox& box) : WidgetPeer(box, new QCheckBox, false), box_(box)
+    explicit ToggleButtonPeer(C& control) : WidgetPeer(control, new W, false), control_(control)
     {
-        auto* w = static_cast<QCheckBox*>(widget());
-        w->setTristate(true);
-        QObject::connect(w, &QCheckBox::clicked, context(), [this] {
-            fromUser([&] { box_.userClicked(); });
+        auto* w = button();
+        prepare(w);
+        QObject::connect(w, &W::clicked, context(), [this] {
+            fromUser([&] { control_.userClicked(); });
             if (widget_)
                 applyOwn(Prop::Value);
         });
@@ -321,22 +346,20 @@ public:
     }
 
 protected:
+    W* button() const { return static_cast<W*>(widget()); }
     void applyOwn(Prop what) override
     {
-        auto* w = static_cast<QCheckBox*>(widget());
         switch (what) {
         case Prop::Caption:
-            w->setText(toQ(box_.caption()));
+            button()->setText(toQ(control_.caption()));
             break;
         case Prop::Value: {
-            QSignalBlocker block(w);
-            w->setCheckState(box_.value() == 1   ? Qt::Checked
-                             : box_.value() == 2 ? Qt::PartiallyChecked
-                                                 : Qt::Unchecked);
+            QSignalBlocker block(button());
+            showValue(button(), control_);
             break;
         }
         case Prop::Colours:
-            setColours(w, box_.foreColour(), box_.backColour(), true);
+            setColours(button(), control_.foreColour(), control_.backColour(), true);
             break;
         default:
             break;
@@ -344,48 +367,11 @@ protected:
     }
 
 private:
-    CheckBox& box_;
+    C& control_;
 };
 
-class OptionButtonPeer : public WidgetPeer {
-public:
-    explicit OptionButtonPeer(OptionButton& option) : WidgetPeer(option, new QRadioButton, false), option_(option)
-    {
-        auto* w = static_cast<QRadioButton*>(widget());
-        w->setAutoExclusive(false);
-        QObject::connect(w, &QRadioButton::clicked, context(), [this] {
-            fromUser([&] { option_.userClicked(); });
-            if (widget_)
-                applyOwn(Prop::Value);
-        });
-        watch(w);
-        applyAll();
-    }
-
-protected:
-    void applyOwn(Prop what) override
-    {
-        auto* w = static_cast<QRadioButton*>(widget());
-        switch (what) {
-        case Prop::Caption:
-            w->setText(toQ(option_.caption()));
-            break;
-        case Prop::Value: {
-            QSignalBlocker block(w);
-            w->setChecked(option_.value());
-            break;
-        }
-        case Prop::Colours:
-            setColours(w, option_.foreColour(), option_.backColour(), true);
-            break;
-        default:
-            break;
-        }
-    }
-
-private:
-    OptionButton& option_;
-};
+using CheckBoxPeer = ToggleButtonPeer<CheckBox, QCheckBox>;
+using OptionButtonPeer = ToggleButtonPeer<OptionButton, QRadioButton>;
 
 // CommandButton -------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QResizeEvent>
 
 namespace plat::qt {
 
@@ -36,15 +37,23 @@ void FormWindow::layoutFrame()
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
-    // The window decides for itself whether and how it closes.
+    // The window decides for itself whether and how it closes; while a
+    // command runs (a window painted at once during it) the close box waits.
     event->ignore();
-    if (form_)
+    if (form_ && !detail::Dispatch::active())
         detail::runFromToolkit([this] { form_->userClose(); });
 }
 
 void FormWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && form_) {
+        const Qt::WindowStates qtState = windowState();
+        const Form::WindowState state = (qtState & Qt::WindowMinimized)   ? Form::WindowState::Minimised
+                                        : (qtState & Qt::WindowMaximized) ? Form::WindowState::Maximised
+                                                                          : Form::WindowState::Normal;
+        detail::runFromToolkit([this, state] { form_->userStateChanged(state); });
+    }
     if (event->type() == QEvent::ActivationChange && form_) {
         const bool active = isActiveWindow();
         detail::runFromToolkit([this, active] {
@@ -66,6 +75,20 @@ void FormWindow::moveEvent(QMoveEvent* event)
     const double left = at.x() * twipsPerPixel - Form::frameBorder;
     const double top = at.y() * twipsPerPixel - Form::frameBorder - Form::captionHeight;
     detail::runFromToolkit([this, left, top] { form_->userMoved(left, top); });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!form_ || size() == sizedTo_ || form_->borderStyle() != Form::BorderStyle::Sizable)
+        return;
+    sizedTo_ = size();
+    const int bar = form_->hasMenuBar() ? px(Form::menuBarHeight) : 0;
+    const double width = size().width() * twipsPerPixel + 2 * Form::frameBorder;
+    const double height = (size().height() - bar) * twipsPerPixel + 2 * Form::frameBorder + Form::captionHeight +
+                          (bar > 0 ? Form::menuBarHeight : 0.0);
+    detail::runFromToolkit([this, width, height] { form_->userResized(width, height); });
+    layoutFrame();
 }
 
 // FormPeer ---------------------------------------------------------------------
@@ -122,6 +145,7 @@ void FormPeer::applyGeometry()
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     window_->setPlacedAt(client.topLeft());
+    window_->setSizedTo(client.size());
     window_->setGeometry(client);
     window_->layoutFrame();
 }
@@ -205,7 +229,7 @@ void FormPeer::apply(Prop what)
             window_->unsetCursor();
         break;
     case Prop::Refresh:
-        window_->repaint();
+        paintNow(window_);
         break;
     default:
         break;
@@ -259,8 +283,6 @@ public:
             break;
         case Prop::Visible:
             qmenu_->menuAction()->setVisible(menu_.visible());
-            if (menu_.form().peer())
-                menu_.form().peer()->apply(Prop::Geometry);
             break;
         default:
             break;

@@ -9,6 +9,7 @@
 class QAction;
 class QMenuBar;
 class QMoveEvent;
+class QResizeEvent;
 
 namespace plat::qt {
 
@@ -25,14 +26,17 @@ public:
     void layoutFrame();
     // Where the program put the window: a move to anywhere else is the user's.
     void setPlacedAt(QPoint position) { placedAt_ = position; }
+    void setSizedTo(QSize size) { sizedTo_ = size; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPoint placedAt_;
+    QSize sizedTo_;
     Form* form_;
     QMenuBar* menuBar_;
     QWidget* client_;

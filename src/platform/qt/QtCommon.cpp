@@ -4,6 +4,7 @@
 #include "platform/qt/FormPeer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -161,6 +162,14 @@ void releaseWidget(QWidget* widget)
         delete widget;
 }
 
+void paintNow(QWidget* widget)
+{
+    if (!widget || !widget->window()->isVisible())
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    widget->repaint();
+}
+
 void flushDeferredDeletes()
 {
     if (!detail::Dispatch::active())
@@ -185,9 +194,14 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             return keyPress(watched, static_cast<QKeyEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            // The filter sees clicks before the widget drops those of a disabled one.
+            if (WidgetPeer* peer = peerWatching(watched);
+                peer && !(peer->control().effectivelyEnabled() && peer->control().form().enabled()))
+                return false;
+            [[fallthrough]];
         case QEvent::FocusIn:
         case QEvent::FocusOut:
-        case QEvent::MouseButtonRelease:
             if (WidgetPeer* peer = peerWatching(watched)) {
                 bool swallow = false;
                 detail::runFromToolkit([&] { swallow = peer->handleEvent(watched, event); });
@@ -342,7 +356,7 @@ void WidgetPeer::apply(detail::Prop what)
         applyOwn(Prop::Font);
         break;
     case Prop::Refresh:
-        widget_->repaint();
+        paintNow(widget_);
         break;
     case Prop::ZOrder:
         widget_->raise();

@@ -96,6 +96,11 @@ WidgetPeer* peerWatching(QObject* object);
 // Installs the application's event filter once (keys, focus, clicks).
 void ensureEventFilter();
 
+// Paints a widget at once, also in a window shown a moment ago and not yet on
+// the screen: the window's pending expose and paint events are handled (no
+// input of the user), then the widget is painted.
+void paintNow(QWidget* widget);
+
 // Runs the toolkit's deferred deletions now, outside any dispatch.
 void flushDeferredDeletes();
 

@@ -48,7 +48,8 @@ public:
     }
     double textHeight(const std::string&) override
     {
-        return metrics().height() * twipsPerInch / device().resolution();
+        // The height of a line, leading included, as lines of text are spaced.
+        return metrics().lineSpacing() * twipsPerInch / device().resolution();
     }
     double averageCharWidth() override
     {

@@ -75,7 +75,6 @@ bool clickMouse(QWidget* w)
     return true;
 }
 
-template <class Button>
 bool clickButton(Control& control)
 {
     if (!reachable(control))
@@ -164,17 +163,17 @@ bool pick(ComboBox& box, int position)
 
 bool click(CommandButton& button)
 {
-    return clickButton<QAbstractButton>(button);
+    return clickButton(button);
 }
 
 bool click(CheckBox& box)
 {
-    return clickButton<QAbstractButton>(box);
+    return clickButton(box);
 }
 
 bool click(OptionButton& option)
 {
-    return clickButton<QAbstractButton>(option);
+    return clickButton(option);
 }
 
 namespace {

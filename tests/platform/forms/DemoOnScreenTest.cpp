@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace vmtest {
 namespace {
@@ -22,6 +24,12 @@ TEST(DemoOnScreen, ShowsTheDemonstrationWindow)
     window.move(600, 300, window.width(), window.height());
     window.show();
     window.length.setFocus();
+    if (std::getenv("VALMORA_DEMO_BLOCK")) {
+        // As a long command does: painted only by refresh, no event loop.
+        window.refresh();
+        std::this_thread::sleep_for(std::chrono::seconds(std::atoi(seconds)));
+        return;
+    }
     QEventLoop loop;
     QTimer::singleShot(std::atoi(seconds) * 1000, &loop, &QEventLoop::quit);
     loop.exec();

@@ -4,6 +4,12 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/UserInput.h"
+#include "platform/qt/FormPeer.h"
+#include "platform/qt/QtCommon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +151,8 @@ TEST_F(EventRules, EnterPressesTheDefaultButtonAndEscTheCancelButton)
 
 TEST_F(EventRules, MenuShortcutsClickTheirItemsOnlyWhileTheWindowIsEnabled)
 {
+    EXPECT_EQ(plat::qt::actionOf(w->fileMenu(1))->text(), QString("&Open...\tCtrl+O"));
+    EXPECT_TRUE(plat::qt::actionOf(w->fileMenu(2))->isSeparator());
     ASSERT_TRUE(plat::user::pressKey(*w, Key::F7));
     ASSERT_TRUE(plat::user::pressKey(*w, plat::letterKey('o'), plat::CtrlModifier));
     ASSERT_TRUE(plat::user::choose(w->fileMenu(3)));
@@ -207,6 +215,14 @@ TEST_F(EventRules, UpDownTabsLabelsAndTextBoxClicks)
     w->tabs.setCurrentTab(0);
     w->tabs.setCurrentTab(0);
     EXPECT_EQ(w->log, (Strings{"up", "down", "note", "share", "picture", "tab from 0", "tab from 1"}));
+    w->note.setEnabled(false);
+    EXPECT_FALSE(plat::user::click(w->note));
+    // Nor does a click that reaches the widget of the disabled label.
+    QWidget* widget = dynamic_cast<plat::qt::WidgetPeer*>(w->note.peer())->widget();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+    EXPECT_EQ(w->log.size(), 7u);
 }
 
 TEST_F(EventRules, FocusIsRecordedAndReportedAsTheControlsGainAndLoseIt)

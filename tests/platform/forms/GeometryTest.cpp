@@ -54,7 +54,25 @@ TEST(Geometry, WindowOuterSizeIsTheClientAreaPlusTheFrame)
     EXPECT_EQ(window->client()->geometry(), QRect(0, 20, 586, 471));
 }
 
-TEST(Geometry, AWindowMovedByTheUserReportsItsNewPlace)
+TEST(Geometry, AClientSizeStaysWhenMenusComeLaterUntilAnOuterSizeIsSet)
+{
+    plat::Form w;
+    w.setClientSize(7335, 6225);
+    EXPECT_DOUBLE_EQ(w.height(), 6225 + 375);
+    auto menu = std::make_unique<plat::Menu>(w);
+    EXPECT_DOUBLE_EQ(w.clientHeight(), 6225);
+    EXPECT_DOUBLE_EQ(w.height(), 6225 + 675);
+    w.move(100, 100);  // a move keeps the size
+    menu->setVisible(false);
+    EXPECT_DOUBLE_EQ(w.height(), 6225 + 375);
+    menu->setVisible(true);
+    w.setHeight(7740);
+    menu->setVisible(false);
+    EXPECT_DOUBLE_EQ(w.height(), 7740);
+    EXPECT_DOUBLE_EQ(w.clientHeight(), 7740 - 375);
+}
+
+TEST(Geometry, AWindowMovedOrSizedByTheUserReportsItsNewPlace)
 {
     DemoWindow w;
     w.move(100.5, 100, w.width(), w.height());
@@ -66,6 +84,16 @@ TEST(Geometry, AWindowMovedByTheUserReportsItsNewPlace)
     EXPECT_DOUBLE_EQ(w.top(), 200 * 15 - 45 - 285);
     w.move(300, 300);
     EXPECT_DOUBLE_EQ(w.left(), 300);
+
+    // A sizable window also takes the size the user gives it, and its state.
+    w.setBorderStyle(plat::Form::BorderStyle::Sizable);
+    window->resize(400, 320);
+    EXPECT_DOUBLE_EQ(w.width(), 400 * 15 + 90);
+    EXPECT_DOUBLE_EQ(w.clientHeight(), 300 * 15);
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(w.windowState(), plat::Form::WindowState::Minimised);
+    w.setWindowState(plat::Form::WindowState::Normal);
+    EXPECT_EQ(w.windowState(), plat::Form::WindowState::Normal);
 }
 
 TEST(Geometry, VisibleAndEnabledAreTheControlsOwnFlags)

@@ -106,6 +106,10 @@ TEST_F(Lifecycle, TheCloseBoxAsksWithItsReasonAndAWindowWithoutOneIgnoresIt)
     EXPECT_EQ(counters.reasons[0], plat::Form::UnloadReason::CloseBox);
 
     slot.show();
+    slot->setEnabled(false);  // a disabled window takes no input
+    EXPECT_TRUE(plat::user::closeBox(slot.get()));
+    EXPECT_TRUE(slot.isLoaded());
+    slot->setEnabled(true);
     slot->setCloseBox(false);
     EXPECT_FALSE(plat::user::closeBox(slot.get()));
     EXPECT_TRUE(slot.isLoaded());

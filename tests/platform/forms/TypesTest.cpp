@@ -1,5 +1,6 @@
 // Colours in the platform's packed form and the texts of menu shortcuts.
 #include "platform/forms/Types.h"
+#include "platform/qt/QtCommon.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,15 @@ TEST(Shortcut, TextsAsTheMenusShowThem)
     EXPECT_EQ(Shortcut::ctrl(Key::Insert).text(), "Ctrl+Ins");
     EXPECT_EQ(Shortcut{}.text(), "");
     EXPECT_EQ(Shortcut::ctrl('x'), Shortcut::ctrl('X'));
+}
+
+TEST(Font, TheSymbolFontShowsItsLettersAsGreek)
+{
+    EXPECT_EQ(plat::qt::displayText("f", plat::Font{"Symbol", 9.75, true}), QString::fromUtf8("φ"));
+    EXPECT_EQ(plat::qt::displayText("wD", plat::Font{"symbol", 8}), QString::fromUtf8("ωΔ"));
+    EXPECT_EQ(plat::qt::displayText("f", plat::Font{"MS Sans Serif", 8.25}), QString("f"));
+    EXPECT_EQ(plat::qt::toQFont(plat::Font{"MS Sans Serif", 8.25, true}).pixelSize(), 11);
+    EXPECT_EQ(plat::qt::toQFont(plat::Font{"Times New Roman", 12}).family(), QString("Liberation Serif"));
 }
 
 }  // namespace
