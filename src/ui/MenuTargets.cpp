@@ -1,9 +1,14 @@
 #include "ui/MenuTargets.h"
 
+#include "results/Kestävyydet.h"
+#include "results/tekniset.h"
+#include "results/tuenta.h"
+#include "ui/Program.h"
+
 plat::Form* ResultsWindowForm(Program&) { return nullptr; }
 void ShowSettingsDialog(Program&) {}
-void ShowSheetDataWindow(Program&) {}
-void ShowResistancesWindow(Program&) {}
-void ShowProppingWindow(Program&) {}
+void ShowSheetDataWindow(Program& program) { program.sheetDataWindow.show(); }
+void ShowResistancesWindow(Program& program) { program.resistancesWindow.show(); }
+void ShowProppingWindow(Program& program) { program.proppingWindow.show(); }
 plat::Form* ShowAboutBox(Program&) { return nullptr; }
 void PrintDesignReport(Program&) {}

@@ -2,6 +2,9 @@
 
 #include "data/Texts.h"
 #include "files/Settings.h"
+#include "results/Kestävyydet.h"
+#include "results/tekniset.h"
+#include "results/tuenta.h"
 #include "platform/forms/Application.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
@@ -9,7 +12,10 @@
 Program::Program(plat::Services& services_)
     : services(services_),
       mainWindow([this] { return std::make_unique<liittolev>(*this); }),
-      spanWindow([this] { return std::make_unique<mitoitus>(*this); })
+      spanWindow([this] { return std::make_unique<mitoitus>(*this); }),
+      proppingWindow([this] { return std::make_unique<tuenta>(*this); }),
+      sheetDataWindow([this] { return std::make_unique<tekniset>(*this); }),
+      resistancesWindow([this] { return std::make_unique<Kestävyydet>(*this); })
 {
 }
 

@@ -10,6 +10,9 @@
 
 class liittolev;
 class mitoitus;
+class tuenta;
+class tekniset;
+class Kestävyydet;
 
 class Program {
 public:
@@ -45,6 +48,11 @@ public:
     // The main windows, created and loaded on first use.
     plat::FormSlot<liittolev> mainWindow;   // liittolev, the general data
     plat::FormSlot<mitoitus> spanWindow;    // mitoitus, the span data
+
+    // The table windows of the Design menu, pseudo-modal.
+    plat::FormSlot<tuenta> proppingWindow;           // tuenta, admissible spans for casting
+    plat::FormSlot<tekniset> sheetDataWindow;        // tekniset, technical information
+    plat::FormSlot<Kestävyydet> resistancesWindow;   // Kestävyydet, resistances
 
     // The results window (tulokset). It does not exist yet in this program:
     // these are the places where the shell, NewProject and the span-count
