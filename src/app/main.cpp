@@ -16,6 +16,11 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     std::unique_ptr<plat::Services> services = plat::makeDesktopServices();
     Program program(*services);
-    program.mainWindow.show();
+    {
+        // Start-up runs outside any window event: a window it unloads is
+        // destroyed when this scope ends, not while its code still runs.
+        plat::EventScope startUp;
+        program.mainWindow.show();
+    }
     return plat::runEventLoop();
 }

@@ -6,6 +6,7 @@
 #include "results/tekniset.h"
 #include "results/tuenta.h"
 #include "platform/forms/Application.h"
+#include "ui/RunDesign.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
@@ -40,7 +41,6 @@ void Program::ResultsPosition(double& left, double& top)
     top = t;
 }
 
-// The design run: not joined to the windows yet.
-void Program::RunDesign() {}
+void Program::RunDesign() { ::RunDesign(*this); }
 
 void Program::End() { plat::endProgram(); }

@@ -73,8 +73,7 @@ public:
     // propping windows read them after the run.
     calc::DesignCalculation calculation;
 
-    // The design run (Calculate, F7, the Run button). It does nothing until
-    // the design run is joined to the windows.
+    // The design run (Calculate, F7, the Run button), ui/RunDesign.h.
     void RunDesign();
 
     // Ends the program at once (plat::endProgram): no window's unload

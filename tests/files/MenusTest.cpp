@@ -189,8 +189,11 @@ TEST_F(Menus, AFailedSaveAsKeepsTheFormerName)
 
 TEST_F(Menus, ShortcutKeysReachTheCommands)
 {
-    // F7 in either window: one design run under the busy pointer each.
+    // F7 in either window: one design run under the busy pointer each (a new
+    // project stops at its empty span length).
     const int busy = services.desk().busyCount();
+    boxes().expect(plat::MsgAnswer::Ok, english(1023));
+    boxes().expect(plat::MsgAnswer::Ok, english(1023));
     ASSERT_TRUE(plat::user::pressKey(main(), Key::F7));
     ASSERT_TRUE(plat::user::pressKey(spans(), Key::F7));
     EXPECT_EQ(services.desk().busyCount(), busy + 2);
@@ -239,6 +242,7 @@ TEST_F(Menus, KeysDoNothingWhileTheWindowsAreDisabled)
     EXPECT_TRUE(services.files().shown().empty());
 
     EnableMainWindows(*program);
+    boxes().expect(plat::MsgAnswer::Ok, english(1023));
     plat::user::pressKey(main(), Key::F7);
     EXPECT_EQ(services.desk().busyCount(), busy + 1);
 }

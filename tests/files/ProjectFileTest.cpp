@@ -231,8 +231,10 @@ TEST_F(ProjectFile, ResultsShownAtSavingAreDesignedAgainAndEnableTheirItems)
     EXPECT_EQ(items(), std::vector<bool>(4, false));
 
     const int busy = services.desk().busyCount();
+    // The project fails on bond: the run leaves the Resistances items off.
+    boxes().expect(plat::MsgAnswer::Ok, english(1046));
     ASSERT_TRUE(open(copyOf("four-spans-93.vlm")));
-    EXPECT_EQ(items(), std::vector<bool>(4, true));
+    EXPECT_EQ(items(), (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(services.desk().busyCount(), busy + 1);
     EXPECT_EQ(services.desk().screenPointer(), plat::MousePointer::Default);
     // Profile 93, which the window offers no button for.

@@ -1,5 +1,7 @@
 #pragma once
 // The program's run time: the screen, the event loop and the end of the program.
+#include "platform/forms/Peer.h"
+
 #include <functional>
 #include <string>
 
@@ -8,6 +10,18 @@ namespace plat {
 // The size of the screen in twips (15 twips a pixel).
 double screenWidth();
 double screenHeight();
+
+// Runs program code as an event handler runs: a window unloaded meanwhile
+// (even the one whose code is running) is destroyed when the outermost scope
+// ends. Start-up code and tests that call a window's procedures directly use
+// it; event handlers have it already.
+class EventScope {
+public:
+    EventScope() : dispatch_(false) {}
+
+private:
+    detail::Dispatch dispatch_;
+};
 
 // Runs the event loop until the program ends; returns the exit code.
 int runEventLoop();

@@ -20,7 +20,7 @@ std::vector<std::unique_ptr<Form>>& pendingForms()
 
 }  // namespace
 
-Dispatch::Dispatch()
+Dispatch::Dispatch(bool fromToolkit) : fromToolkit_(fromToolkit)
 {
     ++depth;
 }
@@ -40,6 +40,9 @@ Dispatch::~Dispatch()
         forms.clear();
     }
     depth = 0;
+    // Outside the toolkit nothing can still be inside those widgets' events.
+    if (!fromToolkit_)
+        flushReleasedWidgets();
 }
 
 bool Dispatch::active()

@@ -73,7 +73,8 @@ public:
     // The window when it exists, without creating it.
     T* ifLoaded() const { return form_.get(); }
 
-    // Runs the window's unload handling and destroys it. Returns false when a
+    // Runs the window's unload handling and destroys it: at once outside any
+    // event, else when the event (or EventScope) ends. Returns false when a
     // handler cancelled; true also when the window did not exist.
     bool unload()
     {

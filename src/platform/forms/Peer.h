@@ -77,18 +77,26 @@ std::unique_ptr<Peer> createPeer(TabPage&);
 std::unique_ptr<Peer> createPeer(Menu&);
 std::unique_ptr<Peer> createPeer(MenuItem&);
 
-// Marks a call from the widget toolkit into the program (a user's action, a
-// close box, a key). While one runs, windows that are unloaded are not
-// destroyed at once but when the outermost dispatch ends, so that no handler
-// loses the object it runs in.
+// Marks a call into the program: from the widget toolkit (a user's action, a
+// close box, a key), or program code run outside any event (an EventScope of
+// Application.h). While one runs, windows that are unloaded are not destroyed
+// at once but when the outermost dispatch ends, so that no handler loses the
+// object it runs in.
 class Dispatch {
 public:
-    Dispatch();
+    explicit Dispatch(bool fromToolkit = true);
     ~Dispatch();
     Dispatch(const Dispatch&) = delete;
     Dispatch& operator=(const Dispatch&) = delete;
     static bool active();
+
+private:
+    bool fromToolkit_;
 };
+
+// Deletes the widgets released during a dispatch, once no toolkit call is
+// running (implemented by the toolkit layer).
+void flushReleasedWidgets();
 
 // Runs a call from the toolkit into the program inside a Dispatch. An
 // exception that the program's handlers let through stops at this boundary

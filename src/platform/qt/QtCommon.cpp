@@ -172,9 +172,22 @@ void paintNow(QWidget* widget)
 
 void flushDeferredDeletes()
 {
-    if (!detail::Dispatch::active())
+    if (!detail::Dispatch::active() && QCoreApplication::instance())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+}  // namespace plat::qt
+
+namespace plat::detail {
+
+void flushReleasedWidgets()
+{
+    qt::flushDeferredDeletes();
+}
+
+}  // namespace plat::detail
+
+namespace plat::qt {
 
 // Peers by the objects they watch ---------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -288,8 +289,14 @@ bool focus(Control& control)
         return false;
     QWidget* w = widgetOf(control);
     // A click in a window makes it the active one, synchronously.
-    if (!w->window()->isActiveWindow())
+    if (!w->window()->isActiveWindow()) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
         QApplication::setActiveWindow(w->window());
+#else
+        w->window()->activateWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+#endif
+    }
     control.setFocus();
     w->setFocus(Qt::MouseFocusReason);
     flushDeferredDeletes();

@@ -25,6 +25,9 @@ class SmallWindow : public plat::Form {
 public:
     plat::TextBox name{*this};
     plat::CommandButton close{*this};
+    // A procedure of the window that unloads it and goes on, as a dialog's
+    // apply procedure does.
+    std::function<void()> closeAndGo;
 
     SmallWindow(Counters& counters, plat::FormSlot<SmallWindow>& slot)
     {
@@ -38,6 +41,10 @@ public:
         close.onClick = [this, &slot] {
             slot.unload();
             name.setText("after unload");  // still safe: the window goes when the click ends
+        };
+        closeAndGo = [this, &slot] {
+            slot.unload();
+            name.setText("after unload");
         };
         onLoad = [&counters, &slot] {
             ++counters.loads;
@@ -95,6 +102,18 @@ TEST_F(Lifecycle, AButtonCanUnloadItsOwnWindow)
     ASSERT_TRUE(plat::user::click(slot->close));
     EXPECT_FALSE(slot.isLoaded());
     EXPECT_EQ(counters.unloads, 1);
+}
+
+TEST_F(Lifecycle, ProcedureRunInAnEventScopeCanUnloadItsOwnWindow)
+{
+    slot.show();
+    {
+        plat::EventScope scope;
+        slot->closeAndGo();
+        EXPECT_FALSE(slot.isLoaded());
+    }
+    EXPECT_EQ(counters.unloads, 1);
+    EXPECT_EQ(slot->name.text(), "design time");
 }
 
 TEST_F(Lifecycle, TheCloseBoxAsksWithItsReasonAndAWindowWithoutOneIgnoresIt)

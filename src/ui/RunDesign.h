@@ -1,0 +1,21 @@
+#pragma once
+// The design run joined to the windows: the fields of the main and span data
+// windows read into the run's record, the input checks with their message and
+// focus, the corrections written back into the fields, then the calculation
+// into the hidden results window, which is shown at the end.
+#include "calc/DesignFields.h"
+#include "calc/DesignMessage.h"
+
+class Program;
+
+// The fields of the two input windows as the run reads them, for the spans of
+// the current span count.
+calc::DesignFields ReadDesignFields(Program& program);
+
+// A message box of the design run: its prompt, icon and title (an empty
+// title shows the application's name), OK alone.
+void ShowDesignMessage(Program& program, const calc::DesignMessage& message);
+
+// One design run (Calculate, F7, the Run button). The callers set the busy
+// pointer around it.
+void RunDesign(Program& program);

@@ -1,0 +1,101 @@
+// The design run from the windows: the checks stop at the first bad field with
+// its message and the focus on that field; a project that passes is designed.
+#include "results/ResultsFixture.h"
+
+namespace {
+
+using Setter = void (*)(liittolev&, mitoitus&);
+
+struct BadInput {
+    const char* name;
+    int spanCount;
+    Setter set;
+    int message;
+    // The control that must get the focus.
+    plat::Control& (*field)(liittolev&, mitoitus&);
+};
+
+const BadInput badInputs[] = {
+    {"short span length", 1, [](liittolev&, mitoitus& s) { s.jannemitta(0).setText("50"); }, 1023,
+     [](liittolev&, mitoitus& s) -> plat::Control& { return s.jannemitta(0); }},
+    {"span length below 1000", 1, [](liittolev&, mitoitus& s) { s.jannemitta(0).setText("999"); }, 1024,
+     [](liittolev&, mitoitus& s) -> plat::Control& { return s.jannemitta(0); }},
+    {"span length as a word", 1, [](liittolev&, mitoitus& s) { s.jannemitta(0).setText("abc"); }, 1024,
+     [](liittolev&, mitoitus& s) -> plat::Control& { return s.jannemitta(0); }},
+    {"span 1 before span 2", 2,
+     [](liittolev&, mitoitus& s) {
+         s.hyötykuorma(1).setText("x");
+         s.jannemitta(0).setText("20000");
+     },
+     1024, [](liittolev&, mitoitus& s) -> plat::Control& { return s.jannemitta(0); }},
+    {"span 2 before the general data", 2,
+     [](liittolev& m, mitoitus& s) {
+         s.samatChk(mitoitus::ThicknessRow).setValue(0);
+         s.laatanpaksuus(1).setText("0");
+         m.työtuki.setText("1");
+     },
+     1025, [](liittolev&, mitoitus& s) -> plat::Control& { return s.laatanpaksuus(1); }},
+    {"negative long-term share", 1, [](liittolev&, mitoitus& s) { s.pitkäaikaisosuus(0).setText("-5"); }, 1027,
+     [](liittolev&, mitoitus& s) -> plat::Control& { return s.pitkäaikaisosuus(0); }},
+    {"fire load missing with fire time", 1,
+     [](liittolev&, mitoitus& s) {
+         s.palonkestoaika(0).setListIndex(1);
+         s.palokuorma(0).setText("");
+     },
+     1029, [](liittolev&, mitoitus& s) -> plat::Control& { return s.palokuorma(0); }},
+    {"propping factor of exactly 1", 1, [](liittolev& m, mitoitus&) { m.työtuki.setText("1"); }, 1030,
+     [](liittolev& m, mitoitus&) -> plat::Control& { return m.työtuki; }},
+    {"age at loading of blanks", 1, [](liittolev& m, mitoitus&) { m.Ikäkuormitettaessa.setText("  "); }, 1032,
+     [](liittolev& m, mitoitus&) -> plat::Control& { return m.Ikäkuormitettaessa; }},
+    {"bond factor below 1.25", 1, [](liittolev& m, mitoitus&) { m.Tartuntavarmuus.setText("1.2"); }, 1062,
+     [](liittolev& m, mitoitus&) -> plat::Control& { return m.Tartuntavarmuus; }},
+    {"concrete factor as a word", 1, [](liittolev& m, mitoitus&) { m.betoninvarmuus.setText("high"); }, 1060,
+     [](liittolev& m, mitoitus&) -> plat::Control& { return m.betoninvarmuus; }},
+};
+
+}  // namespace
+
+TEST_F(ResultsTest, ABadFieldGivesItsMessageAndTheFocus)
+{
+    for (const BadInput& bad : badInputs) {
+        SCOPED_TRACE(bad.name);
+        std::vector<std::string> lengths(bad.spanCount, "4000");
+        startWith(lengths);
+        bad.set(main(), spans());
+        expectBox(english(bad.message));
+        calculate();
+        ASSERT_FALSE(services.messages().shown().empty());
+        EXPECT_EQ(lastBox().icon, plat::MsgIcon::Exclamation);
+        EXPECT_EQ(lastBox().buttons, plat::MsgButtons::Ok);
+        EXPECT_EQ(lastBox().title, english(1022));
+        plat::Control& field = bad.field(main(), spans());
+        EXPECT_EQ(field.form().activeControl(), &field);
+        EXPECT_FALSE(program->ResultsVisible());
+        services.messages().clear();
+    }
+}
+
+TEST_F(ResultsTest, TheRunButtonShowsItsBusyPointerOnTheSpanWindow)
+{
+    startWith({"999"});
+    expectBox(english(1024));
+    ASSERT_TRUE(plat::user::click(spans().Command3D1));
+    EXPECT_EQ(spans().mousePointer(), plat::MousePointer::Default);
+    EXPECT_EQ(services.desk().busyCount(), 0);
+    EXPECT_EQ(spans().activeControl(), &spans().jannemitta(0));
+}
+
+TEST_F(ResultsTest, AGoodProjectIsDesignedAndItsCorrectionsReachTheFields)
+{
+    startWith({"4000"});
+    spans().pitkäaikaisosuus(0).setText("");
+    expectBox(english(1042));
+    calculate();
+    EXPECT_EQ(lastBox().title, english(1042));
+    EXPECT_EQ(spans().pitkäaikaisosuus(0).text(), "0");
+    // Creep and shrinkage computed from the age, the humidity and span 1.
+    EXPECT_FALSE(main().viruma.text().empty());
+    EXPECT_FALSE(main().kutistuma.text().empty());
+    EXPECT_EQ(services.desk().busyCount(), 1);
+    EXPECT_EQ(services.desk().screenPointer(), plat::MousePointer::Default);
+}
