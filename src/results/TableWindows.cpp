@@ -44,6 +44,13 @@ void PlaceValueBox(plat::Label& box, double left, double top, double width, doub
     box.setBackColour(plat::Colour::windowBackground());
 }
 
+void BuildEditMenu(plat::Menu& edit, plat::Shortcut valuesKey, plat::Shortcut tableKey,
+                   std::function<void()> valuesCopy, std::function<void()> tableCopy)
+{
+    edit.add(0, "", valuesKey).onClick = std::move(valuesCopy);
+    edit.add(1, "", tableKey).onClick = std::move(tableCopy);
+}
+
 void SetEditMenuTexts(Program& program, plat::Menu& edit)
 {
     edit.setCaption(program.Text(140));

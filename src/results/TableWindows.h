@@ -5,6 +5,7 @@
 #include "platform/forms/Types.h"
 #include "platform/services/MessageBox.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ void CloseTableWindow(Program& program, plat::Form& window);
 void PlaceValueBox(plat::Label& box, double left, double top, double width, double height,
                    plat::Alignment alignment);
 
+// The Edit menu's two items: 0 copies the values, 1 the table.
+void BuildEditMenu(plat::Menu& edit, plat::Shortcut valuesKey, plat::Shortcut tableKey,
+                   std::function<void()> valuesCopy, std::function<void()> tableCopy);
 // The Edit menu: header text 140, item 0 "Copy Values" (142), item 1 "Copy" (141).
 void SetEditMenuTexts(Program& program, plat::Menu& edit);
 

@@ -87,14 +87,8 @@ tuenta::tuenta(Program& program)
       program_(program)
 {
     setFont(plat::Font{"MS Sans Serif", 8.25, true});
-    mnuE.add(0, "", plat::Shortcut::ctrl('A'));
-    mnuE.add(1, "", plat::Shortcut::ctrl(plat::Key::Insert));
-    mnuE.onClick = [this](int index) {
-        if (index == 0)
-            PropSpacingValuesCopy();
-        else
-            PropSpacingTableCopy();
-    };
+    BuildEditMenu(mnuE, plat::Shortcut::ctrl('A'), plat::Shortcut::ctrl(plat::Key::Insert), [this] { PropSpacingValuesCopy(); },
+                  [this] { PropSpacingTableCopy(); });
     setClientSize(clientWidthAtDesign, clientHeightAtDesign);
 
     panel1.move(0, 0, clientWidthAtDesign, clientHeightAtDesign);
