@@ -99,6 +99,9 @@ tekniset::tekniset(Program& program)
     placeRow(720, nullptr, &Label21, jäyhyys2, &Label19, "(mm^4/m)*10E4");
     placeRow(960, &momeText, &Label22, momentti1, &Label24, "kNm/m");
     placeRow(1200, nullptr, &Label23, momentti2, &Label25, "kNm/m");
+    // Labels of two rows take the room of both: a long one wraps there.
+    for (plat::Label* twoRows : {&jayhText, &momeText})
+        twoRows->setHeight(495);
     placeRow(1440, &sallText, nullptr, tuki, &Label28, "kN/m");
     placeRow(1680, &leikkText, nullptr, leikkaus, &Label29, "kN/m");
 
