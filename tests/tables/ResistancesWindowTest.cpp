@@ -146,3 +146,28 @@ TEST_F(ResistancesWindowTest, RecordsOfADesignRunToTheDigit)
                            "Shear resistance:\t58.29\tkN/m\r\n"
                            "Bond-% in use:\t27.58%\t\r\n");
 }
+
+TEST_F(ResistancesWindowTest, OpenedAfterADesignRunOfTheWindows)
+{
+    Program& p = start();
+    // The worked project of the calculation: profile 45, 0.90 mm, C25, creep
+    // and shrinkage given, one span of 4000 mm, 150 mm slab, 2.5 kN/m² (30 %).
+    plat::user::pick(main().levypaksuus, 2);
+    plat::user::pick(main().betonilaatu, 1);
+    plat::user::click(main().maaritaviruma);
+    plat::user::replaceText(main().viruma, "2.0");
+    plat::user::replaceText(main().kutistuma, "0.5");
+    plat::user::replaceText(main().Tartuntavarmuus, "1.25");
+    plat::user::replaceText(spans_().jannemitta(0), "4000");
+    spans_().laatanpaksuus(0).setText(" 150");
+    plat::user::replaceText(spans_().hyötykuorma(0), "2.50");
+    plat::user::replaceText(spans_().pitkäaikaisosuus(0), "30");
+    spans_().sallittutaipuma(0).setText(" 300");
+    spans_().palonkestoaika(0).setListIndex(0);
+    expectMessages({1042});   // "All spans are ok!"
+    ASSERT_TRUE(plat::user::pressKey(main(), plat::Key::F7));
+    ASSERT_TRUE(menusOf(MainWindowKind::Main).design(WindowMenus::resistancesItem).enabled());
+    ASSERT_TRUE(design(WindowMenus::resistancesItem));
+    ASSERT_TRUE(plat::user::choose(p.resistancesWindow->mnuE(0)));
+    EXPECT_EQ(clipboard(), "40.71\r\n2964.68\r\n58.29\r\n27.58%\r\n");
+}
