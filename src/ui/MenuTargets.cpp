@@ -1,13 +1,16 @@
 #include "ui/MenuTargets.h"
 
+#include "results/Kestävyydet.h"
+#include "results/tekniset.h"
+#include "results/tuenta.h"
 #include "ui/Program.h"
 #include "ui/aboutFrm.h"
 #include "ui/yhteys.h"
 
 plat::Form* ResultsWindowForm(Program&) { return nullptr; }
 void ShowSettingsDialog(Program& program) { program.settingsDialog.show(); }
-void ShowSheetDataWindow(Program&) {}
-void ShowResistancesWindow(Program&) {}
-void ShowProppingWindow(Program&) {}
+void ShowSheetDataWindow(Program& program) { program.sheetDataWindow.show(); }
+void ShowResistancesWindow(Program& program) { program.resistancesWindow.show(); }
+void ShowProppingWindow(Program& program) { program.proppingWindow.show(); }
 plat::Form* ShowAboutBox(Program& program) { return program.aboutBox.show(); }
 void PrintDesignReport(Program&) {}

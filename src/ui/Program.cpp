@@ -2,6 +2,9 @@
 
 #include "data/Texts.h"
 #include "files/Settings.h"
+#include "results/Kestävyydet.h"
+#include "results/tekniset.h"
+#include "results/tuenta.h"
 #include "platform/forms/Application.h"
 #include "ui/RunDesign.h"
 #include "ui/liittolev.h"
@@ -20,7 +23,10 @@ Program::Program(plat::Services& services_)
       aboutBox([this] { return std::make_unique<aboutFrm>(*this); }),
       requirementsDialog([this] { return std::make_unique<laitteisto>(*this); }),
       addressCard([this] { return std::make_unique<osoite>(*this); }),
-      creditsDialog([this] { return std::make_unique<manifold>(*this); })
+      creditsDialog([this] { return std::make_unique<manifold>(*this); }),
+      proppingWindow([this] { return std::make_unique<tuenta>(*this); }),
+      sheetDataWindow([this] { return std::make_unique<tekniset>(*this); }),
+      resistancesWindow([this] { return std::make_unique<Kestävyydet>(*this); })
 {
 }
 

@@ -15,6 +15,9 @@ class aboutFrm;
 class laitteisto;
 class osoite;
 class manifold;
+class tuenta;
+class tekniset;
+class Kestävyydet;
 
 class Program {
 public:
@@ -57,6 +60,10 @@ public:
     plat::FormSlot<laitteisto> requirementsDialog;
     plat::FormSlot<osoite> addressCard;
     plat::FormSlot<manifold> creditsDialog;
+    // The table windows of the Design menu, pseudo-modal.
+    plat::FormSlot<tuenta> proppingWindow;           // tuenta, admissible spans for casting
+    plat::FormSlot<tekniset> sheetDataWindow;        // tekniset, technical information
+    plat::FormSlot<Kestävyydet> resistancesWindow;   // Kestävyydet, resistances
 
     // The results window (tulokset). It does not exist yet in this program:
     // these are the places where the shell, NewProject and the span-count
