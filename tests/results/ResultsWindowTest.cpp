@@ -5,6 +5,7 @@
 #include "results/ResultsFixture.h"
 #include "results/tulokset.h"
 #include "ui/Menus.h"
+#include "ui/Shell.h"
 
 namespace {
 
@@ -143,6 +144,28 @@ TEST_F(ResultsWindow, TheSettingsKeepItsPlace)
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(plat::trim(config.rawValue("ResultX")), "2250");
     EXPECT_EQ(plat::trim(config.rawValue("ResultY")), "1500");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultsWindow, ALanguageChangeGivesANewWindowInTheNewLanguage)
+{
+    startWith({"4000"});
+    expectBox(english(1042));
+    calculate();
+    results().move(2250, 1500);
+    ASSERT_TRUE(plat::user::pressKey(main(), plat::Key('X'), plat::CtrlModifier));   // keeps the place
+    program->languageBase = 13;
+    ReloadMainWindows(*program);
+    EXPECT_EQ(ends, 1);
+    tulokset& r = results();
+    EXPECT_FALSE(r.visible());
+    EXPECT_EQ(r.Label5.caption(), plat::text::lookup(13880));
+    EXPECT_EQ(r.raporttiCmd.caption(), plat::text::lookup(13974));
+    EXPECT_EQ(r.left(), 2250);
+    EXPECT_EQ(r.top(), 1500);
 }
 
 }  // namespace
