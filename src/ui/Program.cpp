@@ -7,11 +7,21 @@
 #include "ui/RunDesign.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
+#include "ui/aboutFrm.h"
+#include "ui/laitteisto.h"
+#include "ui/manifold.h"
+#include "ui/osoite.h"
+#include "ui/yhteys.h"
 
 Program::Program(plat::Services& services_)
     : services(services_),
       mainWindow([this] { return std::make_unique<liittolev>(*this); }),
       spanWindow([this] { return std::make_unique<mitoitus>(*this); }),
+      settingsDialog([this] { return std::make_unique<yhteys>(*this); }),
+      aboutBox([this] { return std::make_unique<aboutFrm>(*this); }),
+      requirementsDialog([this] { return std::make_unique<laitteisto>(*this); }),
+      addressCard([this] { return std::make_unique<osoite>(*this); }),
+      creditsDialog([this] { return std::make_unique<manifold>(*this); }),
       resultsWindow([this] { return std::make_unique<tulokset>(*this); })
 {
 }
