@@ -2,12 +2,13 @@
 
 #include "results/Kestävyydet.h"
 #include "results/tekniset.h"
+#include "results/tulokset.h"
 #include "results/tuenta.h"
 #include "ui/Program.h"
 #include "ui/aboutFrm.h"
 #include "ui/yhteys.h"
 
-plat::Form* ResultsWindowForm(Program&) { return nullptr; }
+plat::Form* ResultsWindowForm(Program& program) { return &program.resultsWindow.get(); }
 void ShowSettingsDialog(Program& program) { program.settingsDialog.show(); }
 void ShowSheetDataWindow(Program& program) { program.sheetDataWindow.show(); }
 void ShowResistancesWindow(Program& program) { program.resistancesWindow.show(); }

@@ -6,6 +6,7 @@
 #include "results/tekniset.h"
 #include "results/tuenta.h"
 #include "platform/forms/Application.h"
+#include "results/tulokset.h"
 #include "ui/RunDesign.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
@@ -26,7 +27,8 @@ Program::Program(plat::Services& services_)
       creditsDialog([this] { return std::make_unique<manifold>(*this); }),
       proppingWindow([this] { return std::make_unique<tuenta>(*this); }),
       sheetDataWindow([this] { return std::make_unique<tekniset>(*this); }),
-      resistancesWindow([this] { return std::make_unique<Kestävyydet>(*this); })
+      resistancesWindow([this] { return std::make_unique<Kestävyydet>(*this); }),
+      resultsWindow([this] { return std::make_unique<tulokset>(*this); })
 {
 }
 
@@ -34,21 +36,22 @@ Program::~Program() = default;
 
 std::string Program::Text(int offset) const { return CatalogueText(languageBase, offset); }
 
-// The results window: none yet. A results window that does not exist would be
-// created hidden here and would stand at its stored position.
-bool Program::ResultsVisible() { return false; }
-void Program::LoadResults() {}
-void Program::HideResults() {}
-void Program::SetResultsCaption(const std::string&) {}
-void Program::SetResultsEnabled(bool) {}
-void Program::UnloadResults() {}
+bool Program::ResultsVisible() { return resultsWindow->visible(); }
+void Program::LoadResults() { resultsWindow.load(); }
+void Program::HideResults() { resultsWindow->hide(); }
+void Program::SetResultsCaption(const std::string& caption) { resultsWindow->setCaption(caption); }
+void Program::SetResultsEnabled(bool on) { resultsWindow->setEnabled(on); }
+
+void Program::UnloadResults()
+{
+    resultsWindow->hide();
+    resultsWindow.unload();
+}
 
 void Program::ResultsPosition(double& left, double& top)
 {
-    short l = 0, t = 0;
-    ReadWindowPosition(2, l, t);
-    left = l;
-    top = t;
+    left = resultsWindow->left();
+    top = resultsWindow->top();
 }
 
 void Program::RunDesign() { ::RunDesign(*this); }

@@ -10,6 +10,7 @@
 
 class liittolev;
 class mitoitus;
+class tulokset;
 class yhteys;
 class aboutFrm;
 class laitteisto;
@@ -65,9 +66,9 @@ public:
     plat::FormSlot<tekniset> sheetDataWindow;        // tekniset, technical information
     plat::FormSlot<Kestävyydet> resistancesWindow;   // Kestävyydet, resistances
 
-    // The results window (tulokset). It does not exist yet in this program:
-    // these are the places where the shell, NewProject and the span-count
-    // layout reach it, and they do nothing until it is written.
+    // The results window (tulokset), and the places where the shell,
+    // NewProject and the span-count layout reach it.
+    plat::FormSlot<tulokset> resultsWindow;
     // Whether it is visible (a first use creates it hidden).
     bool ResultsVisible();
     // Creates it hidden when it does not exist (its load runs then).

@@ -1,8 +1,8 @@
 #include "ui/RunDesign.h"
 
 #include "calc/DesignRun.h"
-#include "calc/DesignRunView.h"
 #include "files/ShortFileTitle.h"
+#include "results/tulokset.h"
 #include "ui/Menus.h"
 #include "ui/Program.h"
 #include "ui/liittolev.h"
@@ -51,29 +51,6 @@ void focusField(Program& p, const calc::InputFailure& failure)
         window.setFocus();
     control.setFocus();
 }
-
-// Until the results window takes the run's values: its messages and the
-// Resistances items only.
-class MessagesView : public calc::DesignRunView {
-public:
-    explicit MessagesView(Program& program) : program_(program) {}
-    void setSpanLengthCaption(int, const std::string&) override {}
-    void setSpanBarAnchorage(int, bool, const std::string&) override {}
-    void setSupportBarAnchorage(int, bool, const std::string&) override {}
-    void setOmegaCaption(int, const std::string&) override {}
-    void setOmegaForeColor(int, std::uint32_t) override {}
-    void setOmegaVisible(int, bool) override {}
-    void chartStep(const calc::ChartStep&) override {}
-    void setSpanStatus(int, std::uint32_t, const std::string&) override {}
-    void showMessage(const calc::DesignMessage& message) override { ShowDesignMessage(program_, message); }
-    void showCastingProps() override {}
-    void setSupportReaction(int, const std::string&) override {}
-    void setReportEnabled(bool) override {}
-    void setResistancesEnabled(bool enabled) override { SetResistancesMenuItems(program_, enabled); }
-
-private:
-    Program& program_;
-};
 
 }  // namespace
 
@@ -160,10 +137,16 @@ void RunDesign(Program& p)
         return;
     }
 
-    p.HideResults();
-    MessagesView view(p);
-    if (!p.calculation.CalculateAllSpans(fields, view, texts))
+    tulokset& results = p.resultsWindow.get();
+    results.hide();
+    results.LayoutResultsChart();
+    if (!p.calculation.CalculateAllSpans(fields, results, texts))
         return;
     const std::string title = p.projectPath.empty() ? p.Text(909) : ShortFileTitle(p.projectPath);
-    p.SetResultsCaption(p.Text(903) + title);
+    results.setCaption(p.Text(903) + title);
+    results.show();
+    results.setFocus();
+    // F6 of the other two windows reaches the results from now on; while a
+    // later change hides the window, the entry does nothing.
+    SetResultsWindowItems(p, true);
 }
