@@ -6,9 +6,6 @@
 
 namespace calc {
 
-namespace {
-
-// Number of characters of a UTF-8 text.
 std::size_t characterCount(const std::string& text)
 {
     std::size_t n = 0;
@@ -17,6 +14,8 @@ std::size_t characterCount(const std::string& text)
             ++n;
     return n;
 }
+
+namespace {
 
 // True when the text is a number that satisfies `ok`.
 bool valid(const std::string& text, const std::function<bool(double)>& ok)

@@ -27,4 +27,7 @@ struct InputCheckResult {
 // Runs the checks on `fields` (which receives the "0" corrections).
 InputCheckResult CheckDesignInputs(DesignFields& fields);
 
+// Number of characters of a UTF-8 text (the length checks count characters).
+std::size_t characterCount(const std::string& text);
+
 }  // namespace calc

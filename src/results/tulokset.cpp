@@ -173,6 +173,9 @@ tulokset::tulokset(Program& program)
     rule(Line1.add(2), 0, 6000, 9120, 4);
 
     createChart();
+    // The rules run across the chart's labels, whose backgrounds would break them.
+    for (plat::Line* line : {&Line2, &Line3, &Line1(0), &Line1(1), &Line1(2)})
+        line->bringToFront();
 
     onLoad = [this] { Form_Load(); };
     onUnload = [this](bool&) { MainWindowUnload(program_); };

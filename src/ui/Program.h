@@ -11,6 +11,14 @@
 class liittolev;
 class mitoitus;
 class tulokset;
+class yhteys;
+class aboutFrm;
+class laitteisto;
+class osoite;
+class manifold;
+class tuenta;
+class tekniset;
+class Kestävyydet;
 
 class Program {
 public:
@@ -46,6 +54,17 @@ public:
     // The main windows, created and loaded on first use.
     plat::FormSlot<liittolev> mainWindow;   // liittolev, the general data
     plat::FormSlot<mitoitus> spanWindow;    // mitoitus, the span data
+
+    // The settings dialog, and the about box with its three small dialogs.
+    plat::FormSlot<yhteys> settingsDialog;
+    plat::FormSlot<aboutFrm> aboutBox;
+    plat::FormSlot<laitteisto> requirementsDialog;
+    plat::FormSlot<osoite> addressCard;
+    plat::FormSlot<manifold> creditsDialog;
+    // The table windows of the Design menu, pseudo-modal.
+    plat::FormSlot<tuenta> proppingWindow;           // tuenta, admissible spans for casting
+    plat::FormSlot<tekniset> sheetDataWindow;        // tekniset, technical information
+    plat::FormSlot<Kestävyydet> resistancesWindow;   // Kestävyydet, resistances
 
     // The results window (tulokset), and the places where the shell,
     // NewProject and the span-count layout reach it.

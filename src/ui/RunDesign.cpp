@@ -3,6 +3,7 @@
 #include "calc/DesignRun.h"
 #include "files/ShortFileTitle.h"
 #include "results/tulokset.h"
+#include "ui/Menus.h"
 #include "ui/Program.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
@@ -145,4 +146,7 @@ void RunDesign(Program& p)
     results.setCaption(p.Text(903) + title);
     results.show();
     results.setFocus();
+    // F6 of the other two windows reaches the results from now on; while a
+    // later change hides the window, the entry does nothing.
+    SetResultsWindowItems(p, true);
 }

@@ -31,7 +31,7 @@ protected:
         for (int k = 0; k < count; ++k) {
             EXPECT_TRUE(plat::user::replaceText(spans().jannemitta(k), lengths[k]));
             // A new project asks for fire resistance and leaves its load empty.
-            spans().palokuorma(k).setText("1.0");
+            spans().palokuorma(k).setText("1");
         }
         return *program;
     }

@@ -28,7 +28,8 @@ TEST_P(ResultsOnScreen, ShowsTheDesignedProject)
     if (GetParam().size() > 1) {
         s.tukinimi(0).setListIndex(4);
         s.tukinimi(1).setListIndex(2);
-        s.hyötykuorma(0).setText("5.0");
+        if (GetParam()[1] == "6000")
+            s.hyötykuorma(0).setText("5");
     }
     calculate();
     main().hide();
@@ -40,6 +41,7 @@ TEST_P(ResultsOnScreen, ShowsTheDesignedProject)
 
 INSTANTIATE_TEST_SUITE_P(Projects, ResultsOnScreen,
                          ::testing::Values(std::vector<std::string>{"4800"},
-                                           std::vector<std::string>{"3000", "6000", "5000", "3600"}));
+                                           std::vector<std::string>{"3000", "6000", "5000", "3600"},
+                                           std::vector<std::string>{"2400", "4200", "3900", "3300"}));
 
 }  // namespace

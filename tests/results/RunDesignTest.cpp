@@ -1,6 +1,7 @@
 // The design run from the windows: the checks stop at the first bad field with
 // its message and the focus on that field; a project that passes is designed.
 #include "results/ResultsFixture.h"
+#include "results/tulokset.h"
 
 namespace {
 
@@ -98,4 +99,28 @@ TEST_F(ResultsTest, AGoodProjectIsDesignedAndItsCorrectionsReachTheFields)
     EXPECT_FALSE(main().kutistuma.text().empty());
     EXPECT_EQ(services.desk().busyCount(), 1);
     EXPECT_EQ(services.desk().screenPointer(), plat::MousePointer::Default);
+}
+
+TEST_F(ResultsTest, AFieldOfAHiddenWindowStillGetsItsMessage)
+{
+    startWith({"999"});
+    spans().hide();
+    expectBox(english(1024));
+    calculate();
+    EXPECT_EQ(spans().activeControl(), &spans().jannemitta(0));
+    EXPECT_FALSE(spans().visible());
+}
+
+TEST_F(ResultsTest, ACommaLocaleReadsTheFieldsAndWritesTheReactionsInItsForm)
+{
+    plat::setCurrentLocale(plat::commaLocale());
+    startWith({"3999,5", "4000"});
+    for (int k = 0; k < 2; ++k)
+        spans().hyötykuorma(k).setText("2,5");
+    expectBox(english(1042));
+    calculate();
+    tulokset& r = program->resultsWindow.get();
+    EXPECT_EQ(r.jannemitta(0).caption(), "4000 mm");
+    EXPECT_NE(r.tukivoima(1).caption().find(','), std::string::npos) << r.tukivoima(1).caption();
+    EXPECT_NEAR(r.viiva(1).x1(), 3999.5 / 8000 * 7680 + 960, 0.001);
 }

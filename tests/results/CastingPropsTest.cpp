@@ -1,0 +1,99 @@
+// The props during casting on the chart: no prop while one sheet span
+// reaches, one at mid-span while two do, else the least count of equal bays
+// within the three-span spacing (never fewer than two), and at most 31 arrows.
+#include "calc/PropSpacing.h"
+#include "calc/SheetProfile.h"
+#include "calc/SheetSection.h"
+#include "results/ResultsFixture.h"
+#include "results/tulokset.h"
+
+#include <cmath>
+
+namespace {
+
+class CastingProps : public ResultsTest {
+protected:
+    // The admissible spacings of the new project's sheet and propping data
+    // for a slab thickness, for one, two and three sheet spans.
+    std::array<double, 3> spacings(double slab)
+    {
+        liittolev& m = main();
+        calc::SheetSectionValues values{};
+        calc::ComputeSheetProperties(values, 45, calc::sheetCoreThickness(*plat::parseNumber(m.levypaksuus.text())),
+                                     *plat::parseNumber(m.teräslaatu.text()), *plat::parseNumber(m.tukileveys.text()),
+                                     *plat::parseNumber(m.työtuki.text()));
+        std::array<double, 3> a{};
+        for (short K = 1; K <= 3; ++K)
+            a[K - 1] = calc::ComputePropSpacing(values, program->ribVoidDepth[0],
+                                                *plat::parseNumber(m.tukitaipuma.text()), slab, K);
+        return a;
+    }
+    tulokset& props(const std::vector<std::string>& lengths)
+    {
+        const int count = static_cast<int>(lengths.size());
+        main().aukkoja(count - 1).setValue(true);
+        for (int k = 0; k < count; ++k)
+            spans().jannemitta(k).setText(lengths[k]);
+        tulokset& r = program->resultsWindow.get();
+        r.LayoutResultsChart();
+        r.ShowCastingProps();
+        return r;
+    }
+    static std::vector<double> arrows(tulokset& r)
+    {
+        std::vector<double> centres;
+        for (int k = 0; k <= 30; ++k)
+            if (r.nuoli(k).visible())
+                centres.push_back(r.nuoli(k).left() + 67.5);
+        return centres;
+    }
+    static std::string whole(double mm) { return plat::format(mm, "######"); }
+};
+
+TEST_F(CastingProps, TheCountFollowsTheSpacingsOfOneTwoAndThreeSheetSpans)
+{
+    start();
+    const std::array<double, 3> a = spacings(140);
+    ASSERT_LT(a[0], 2 * a[1]);
+
+    const double short_ = std::floor(a[0]);
+    tulokset& r = props({whole(short_)});
+    EXPECT_EQ(r.työtuki(0).caption(), whole(short_));
+    EXPECT_TRUE(arrows(r).empty());
+
+    const double two = std::floor(2 * a[1]);
+    props({whole(two)});
+    EXPECT_EQ(r.työtuki(0).caption(), whole(two / 2));
+    EXPECT_EQ(arrows(r), std::vector<double>{4800});
+
+    // L / a3 = 3.6: three props at the quarters; 2.3: two props (L / 3).
+    const double l36 = std::round(3.6 * a[2]);
+    props({whole(l36)});
+    EXPECT_EQ(r.työtuki(0).caption(), whole(l36 / 4));
+    EXPECT_EQ(arrows(r), (std::vector<double>{2880, 4800, 6720}));
+    const double l23 = std::round(2.3 * a[2]);
+    ASSERT_GT(l23, 2 * a[1]);
+    props({whole(l23)});
+    EXPECT_EQ(r.työtuki(0).caption(), whole(l23 / 3));
+    EXPECT_EQ(arrows(r).size(), 2u);
+}
+
+TEST_F(CastingProps, ArrowsStopAt31WhileEverySpanGetsItsSpacing)
+{
+    start();
+    main().aukkoja(3).setValue(true);
+    spans().laatanpaksuus(0).setText("300");
+    const std::array<double, 3> a = spacings(300);
+    // Each 15 m span needs at least L / a3 - 1 props.
+    ASSERT_GT(4 * (15000 / a[2] - 1), 31);
+    tulokset& r = props({"15000", "15000", "15000", "15000"});
+    EXPECT_EQ(arrows(r).size(), 31u);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_FALSE(r.työtuki(s).caption().empty()) << s;
+    // The next layout takes them away.
+    r.LayoutResultsChart();
+    EXPECT_TRUE(arrows(r).empty());
+    EXPECT_EQ(r.työtuki(3).caption(), "");
+}
+
+}  // namespace
