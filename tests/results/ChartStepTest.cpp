@@ -172,4 +172,43 @@ TEST_F(ChartStep, AnExtraFromTheRightSupportAloneEndsAtThatSupport)
     EXPECT_EQ(r.muutos(5).caption(), "");
 }
 
+TEST_F(ChartStep, AnInnerSpanBeyondItsLengthOrWithoutGainKeepsItsBarsInTheColumn)
+{
+    // Three spans: span 1 runs from 2880 to 6720 (w = 3840), its middle at 4800.
+    tulokset& r = layout({"3000", "6000", "3000"});
+    everyCriterion(1, 3000, 3000);
+    admissible(1, 0, 3000, 6500);   // the left extra reaches past L
+    admissible(1, 1, 6500, 7000);   // the simply supported span already past L
+    admissible(1, 4, 3000, 4000);   // an extra from the left support only
+    step(1, 0, 0, 6000);
+    step(1, 0, 1, 6000);
+    step(1, 1, 0, 6000, 335);
+    // Bending: the green bar fills the column, the blue bar ends at the right support.
+    EXPECT_EQ(r.jatkopalkki1(5).left(), 2880);
+    EXPECT_EQ(r.jatkopalkki1(5).width(), 3840);
+    EXPECT_EQ(r.nollapalkki(5).left(), 6720 - 1920);
+    EXPECT_EQ(r.Label3(5).caption(), " 3000");
+    EXPECT_EQ(r.muutos(5).caption(), "+ 500");
+    // Deflection: the whole extra on the bar.
+    EXPECT_EQ(r.jatkopalkki1(7).left(), r.nollapalkki(6).left());
+    EXPECT_EQ(r.muutos(6).caption(), "+ 500");
+
+    admissible(1, 1, 6500, 7200);
+    admissible(1, 4, 3000, 3000);
+    step(1, 1, 1, 6000, 335);
+    EXPECT_EQ(r.jatkopalkki1(8).left(), r.nollapalkki(6).left());
+    EXPECT_EQ(r.muutos(6).caption(), "+ 1200");
+    // Bond, no gain from either support: both green bars under the blue one.
+    for (int g : {11, 12}) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(r.jatkopalkki1(g).left(), 3840);
+        EXPECT_EQ(r.jatkopalkki1(g).width(), 1920);
+    }
+    EXPECT_EQ(r.muutos(8).caption(), "");
+    // Fire: no extra from the right support; its green bar, labelled 0, goes.
+    EXPECT_EQ(r.Label3(14).caption(), " 0");
+    EXPECT_FALSE(r.jatkopalkki1(14).visible());
+    EXPECT_TRUE(r.jatkopalkki1(13).visible());
+}
+
 }  // namespace
