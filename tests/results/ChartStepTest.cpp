@@ -130,6 +130,31 @@ TEST_F(ChartStep, TheFirstSpanSplitsItsExtraSpanAtTheSpanLength)
     EXPECT_FLOAT_EQ(r.jatkopalkki1(3).width(), 3800.5 / 4000 * 3840);
 }
 
+TEST_F(ChartStep, TheLastSpansGreenBarsEndAtTheRightSupport)
+{
+    // Two spans of 4000: span 1 runs from 4800 to 8640 (w = 3840).
+    tulokset& r = layout({"4000", "4000"});
+    everyCriterion(1, 3000, 3000);
+    admissible(1, 0, 3000, 3800);   // within L
+    admissible(1, 1, 3000, 0);      // no continuous span: the bar goes
+    admissible(1, 3, 3000, 4500);   // reaches beyond L
+    step(1, 0, 0, 4000);
+    step(1, 1, 0, 4000, 335, 3000);
+    EXPECT_FLOAT_EQ(r.jatkopalkki1(5).width(), 3648);
+    EXPECT_FLOAT_EQ(r.jatkopalkki1(5).left(), 8640 - 3648);
+    EXPECT_EQ(r.Label3(5).caption(), " 800");
+    EXPECT_FALSE(r.jatkopalkki1(7).visible());
+    EXPECT_EQ(r.Label3(7).caption(), "");
+    EXPECT_EQ(r.jatkopalkki1(11).left(), 4800);
+    EXPECT_EQ(r.Label3(11).caption(), " 1000");
+    EXPECT_EQ(r.muutos(8).caption(), "+ 500");
+    // A continuous span again shows the bar that the last step hid.
+    admissible(1, 1, 3000, 3400);
+    step(1, 1, 0, 4000, 335, 3000);
+    EXPECT_TRUE(r.jatkopalkki1(7).visible());
+    EXPECT_EQ(r.Label3(7).caption(), " 400");
+}
+
 // Three spans of 3000, 6000, 3000: the inner span's column runs from 2880
 // to 6720 (w = 3840).
 TEST_F(ChartStep, EqualExtrasThatOvershootFillTheInnerColumn)
