@@ -209,6 +209,20 @@ TEST(TwoSpans, SupportReactionsWithTheHoggingMoment)
     EXPECT_NEAR(c.checks.endShearFactor[0], 1 - 0.2 * c.checks.supportMomentRatio[0], 1e-15);
 }
 
+TEST(TwoSpans, ADesignedSlabWithTheRatioWarningShowsNoReactions)
+{
+    // 16c150 over the support of two short spans: M'/M above 1, every span designed.
+    DesignFields f = spans(2, "3000");
+    supportBars(f, 0, "1340", "16c150");
+    DesignRun r(f);
+    ASSERT_TRUE(r.completed);
+    ASSERT_TRUE(r.calc.flags.supportRatioExceeded);
+    const std::vector<std::string> expected = {
+        "message [<1061> 1.] title []", "props", "message [<1042>] title [<1042>]", "report on", "resistances on",
+    };
+    EXPECT_EQ(r.lines({"message", "props", "reaction", "report", "resistances"}), expected);
+}
+
 TEST(TwoSpans, OmegaWithinTheLimitIsDarkGreenWithoutMessage)
 {
     DesignFields f = spans(2, "6500");
