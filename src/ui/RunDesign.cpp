@@ -140,8 +140,12 @@ void RunDesign(Program& p)
     tulokset& results = p.resultsWindow.get();
     results.hide();
     results.LayoutResultsChart();
-    if (!p.calculation.CalculateAllSpans(fields, results, texts))
+    if (!p.calculation.CalculateAllSpans(fields, results, texts)) {
+        // The records now hold a run that stopped part way: the Resistances
+        // window must not show them as the resistances of the slab.
+        SetResistancesMenuItems(p, false);
         return;
+    }
     const std::string title = p.projectPath.empty() ? p.Text(909) : ShortFileTitle(p.projectPath);
     results.setCaption(p.Text(903) + title);
     results.show();

@@ -91,6 +91,23 @@ TEST_F(ResultsWindow, AFailedSpanTurnsTheCommandsOffAndHidesTheOmegas)
     EXPECT_EQ(r.työtuki(0).caption(), "");
 }
 
+TEST_F(ResultsWindow, ASpanThatCannotBeCalculatedLeavesNoCommandOfTheLastRunOn)
+{
+    startWith({"4000"});
+    expectBox(english(1042));
+    calculate();
+    ASSERT_EQ(resistances(), std::vector<bool>(3, true));
+    // A 20 mm slab leaves no concrete: the run stops in span 1.
+    spans().laatanpaksuus(0).setText("20");
+    expectBox(english(1063) + "1.");
+    calculate();
+    tulokset& r = results();
+    EXPECT_FALSE(r.visible());
+    EXPECT_FALSE(r.raporttiCmd.enabled());
+    EXPECT_FALSE(r.printItem().enabled());
+    EXPECT_EQ(resistances(), std::vector<bool>(3, false));
+}
+
 TEST_F(ResultsWindow, ARunStoppedByACheckLeavesTheLastResults)
 {
     startWith({"4000"});
