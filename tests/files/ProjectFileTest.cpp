@@ -5,6 +5,7 @@
 #include "files/ProjectFile.h"
 #include "files/ShortFileTitle.h"
 #include "platform/forms/UserInput.h"
+#include "ui/MenuTargets.h"
 #include "ui/Menus.h"
 
 #include <csignal>
@@ -237,6 +238,11 @@ TEST_F(ProjectFile, ResultsShownAtSavingAreDesignedAgainAndEnableTheirItems)
     EXPECT_EQ(items(), (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(services.desk().busyCount(), busy + 1);
     EXPECT_EQ(services.desk().screenPointer(), plat::MousePointer::Default);
+    // The results window stands where it stood at saving (record 8).
+    plat::Form* results = ResultsWindowForm(*program);
+    ASSERT_TRUE(results && results->visible());
+    EXPECT_EQ(results->left(), 4500);
+    EXPECT_EQ(results->top(), 4500);
     // Profile 93, which the window offers no button for.
     EXPECT_TRUE(main().liittolevy(1).value());
     EXPECT_EQ(program->sheetProfile, 1);
