@@ -255,7 +255,7 @@ TEST_F(ProjectFile, ResultsShownAtSavingAreDesignedAgainAndEnableTheirItems)
     EXPECT_FALSE(main().liittolevy(1).value());
 }
 
-TEST_F(ProjectFile, TextFieldsRefuseADoubleQuote)
+TEST_F(ProjectFile, TextFieldsRefuseQuotesAndLineBreaks)
 {
     ASSERT_TRUE(plat::user::replaceText(main().lisäteräs, "5\"00"));
     EXPECT_EQ(main().lisäteräs.text(), "500");
@@ -272,6 +272,20 @@ TEST_F(ProjectFile, TextFieldsRefuseADoubleQuote)
     EXPECT_EQ(services.desk().beeps(), 2);
     main().työtuki.setText("\"2.10");
     EXPECT_EQ(main().työtuki.text(), "2.10");
+
+    // A pasted text of several lines loses its line breaks: a record is one
+    // line, and the saved project opens again whole.
+    spans().jannemitta(0).setText("42\r\n00");
+    main().tukileveys.setText("5\n0");
+    EXPECT_EQ(spans().jannemitta(0).text(), "4200");
+    EXPECT_EQ(main().tukileveys.text(), "50");
+    program->projectPath = path("pasted.vlm");
+    ASSERT_TRUE(SaveProjectFile(*program));
+    NewProject(*program);
+    program->projectPath = path("pasted.vlm");
+    ASSERT_TRUE(OpenProjectFile(*program));
+    EXPECT_EQ(spans().jannemitta(0).text(), "4200");
+    EXPECT_EQ(main().tukileveys.text(), "50");
 }
 
 TEST_F(ProjectFile, AFailedSaveIsReportedAndLeavesTheOldFile)
