@@ -275,10 +275,12 @@ void designAgain(Program& p, short left, short top)
             results->move(left, top);
 }
 
-// Removes the double quotes from a text; true when it held any.
-bool dropQuotes(std::string& text)
+// Removes what a text record cannot hold (a double quote ends the text, a
+// line break the record) from a text; true when it held any.
+bool dropUnstorable(std::string& text)
 {
-    const auto end = std::remove(text.begin(), text.end(), '"');
+    const auto end =
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == '"' || c == '\r' || c == '\n'; });
     if (end == text.end())
         return false;
     text.erase(end, text.end());
@@ -297,11 +299,11 @@ void refuseQuotes(Program& program, Box& box)
         if (before)
             before(character);
     };
-    // A pasted text: the quotes are taken out, and the field's own handling
-    // sees the text without them.
+    // A pasted text: the quotes and line breaks are taken out, and the
+    // field's own handling sees the text without them.
     box.onChange = [&box, before = std::move(box.onChange)] {
         std::string text = box.text();
-        if (dropQuotes(text)) {
+        if (dropUnstorable(text)) {
             box.setText(text);
             return;
         }

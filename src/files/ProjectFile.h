@@ -20,6 +20,7 @@ bool SaveProjectFile(Program& program);
 bool OpenProjectFile(Program& program);
 
 // The text fields whose texts go to the project file refuse a double quote,
-// typed or pasted, so that every file reads back as it was written.
+// typed or pasted, and drop the line breaks of a pasted text, so that every
+// file reads back as it was written.
 void RefuseQuotesInProjectFields(liittolev& window);
 void RefuseQuotesInProjectFields(mitoitus& window);

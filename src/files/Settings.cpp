@@ -24,9 +24,18 @@ short readShort(std::string_view section, std::string_view key, int defaultValue
     return static_cast<short>(v);
 }
 
+// A value is one line of the file: a line break in it (a pasted text of
+// several lines) becomes a blank, so that it cannot end the key early or
+// start keys and sections of its own.
 void write(std::string_view section, std::string_view key, std::string_view value)
 {
-    plat::profile::writeText(file(), section, key, value);
+    std::string line;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
+            continue;
+        line += value[i] == '\r' || value[i] == '\n' ? ' ' : value[i];
+    }
+    plat::profile::writeText(file(), section, key, line);
 }
 
 }  // namespace

@@ -1,16 +1,14 @@
 #pragma once
-// The windows that the menu commands open or reach and that this program does
-// not have yet: the results window, the settings dialog, the sheet data,
-// resistances and propping windows, the about box and the design report. Each
-// does nothing (or gives nullptr) until its window is written; then its body
-// here opens that window.
+// The windows that the menu commands open or reach: the results window, the
+// settings dialog, the sheet data, resistances and propping windows, the about
+// box and the design report. The menus reach them only through these, so that
+// the menu module does not depend on the windows' own headers.
 namespace plat {
 class Form;
 }
 class Program;
 
-// The results window, created hidden on first use; nullptr while the program
-// has none.
+// The results window, created hidden on first use.
 plat::Form* ResultsWindowForm(Program& program);
 // File > Settings: the settings dialog, modeless.
 void ShowSettingsDialog(Program& program);
@@ -21,8 +19,8 @@ void ShowSheetDataWindow(Program& program);
 void ShowResistancesWindow(Program& program);
 // Design > Admissible spans for casting: the propping window.
 void ShowProppingWindow(Program& program);
-// Help > About: shows the about box and gives it for placing; nullptr while
-// the program has none.
+// Help > About: shows the about box and gives it for placing; nullptr when
+// it closed itself while loading.
 plat::Form* ShowAboutBox(Program& program);
 // File > Print of the results window: the design report.
 void PrintDesignReport(Program& program);

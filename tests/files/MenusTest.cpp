@@ -4,7 +4,9 @@
 
 #include "files/ShortFileTitle.h"
 #include "platform/forms/UserInput.h"
+#include "ui/MenuTargets.h"
 #include "ui/Menus.h"
+#include "ui/aboutFrm.h"
 #include "ui/Shell.h"
 
 #include <QApplication>
@@ -300,6 +302,20 @@ TEST_F(Menus, HelpNamesTheHelpFileOfTheLanguage)
     EXPECT_EQ(calls[0].file, "VMENGEUR.HLP");
     EXPECT_TRUE(calls[1].contents);
     EXPECT_EQ(calls[1].file, "VMFINEUR.HLP");
+}
+
+TEST_F(Menus, AboutFromTheResultsWindowIsCentredOnTheResultsWindow)
+{
+    plat::Form* results = ResultsWindowForm(*program);
+    ASSERT_TRUE(results);
+    results->move(5400, 2700);
+    results->show();
+    main().move(300, 300);
+    ASSERT_TRUE(plat::user::choose(of(MainWindowKind::Results).help(3)));
+    aboutFrm* box = program->aboutBox.ifLoaded();
+    ASSERT_TRUE(box && box->visible());
+    EXPECT_EQ(box->left() + box->width() / 2, results->left() + results->width() / 2);
+    EXPECT_EQ(box->top() + box->height() / 2, results->top() + results->height() / 2);
 }
 
 TEST_F(Menus, WindowKeysBringTheOtherWindowToTheFront)

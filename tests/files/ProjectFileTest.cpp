@@ -5,6 +5,7 @@
 #include "files/ProjectFile.h"
 #include "files/ShortFileTitle.h"
 #include "platform/forms/UserInput.h"
+#include "ui/MenuTargets.h"
 #include "ui/Menus.h"
 
 #include <csignal>
@@ -237,6 +238,11 @@ TEST_F(ProjectFile, ResultsShownAtSavingAreDesignedAgainAndEnableTheirItems)
     EXPECT_EQ(items(), (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(services.desk().busyCount(), busy + 1);
     EXPECT_EQ(services.desk().screenPointer(), plat::MousePointer::Default);
+    // The results window stands where it stood at saving (record 8).
+    plat::Form* results = ResultsWindowForm(*program);
+    ASSERT_TRUE(results && results->visible());
+    EXPECT_EQ(results->left(), 4500);
+    EXPECT_EQ(results->top(), 4500);
     // Profile 93, which the window offers no button for.
     EXPECT_TRUE(main().liittolevy(1).value());
     EXPECT_EQ(program->sheetProfile, 1);
@@ -249,7 +255,7 @@ TEST_F(ProjectFile, ResultsShownAtSavingAreDesignedAgainAndEnableTheirItems)
     EXPECT_FALSE(main().liittolevy(1).value());
 }
 
-TEST_F(ProjectFile, TextFieldsRefuseADoubleQuote)
+TEST_F(ProjectFile, TextFieldsRefuseQuotesAndLineBreaks)
 {
     ASSERT_TRUE(plat::user::replaceText(main().lisäteräs, "5\"00"));
     EXPECT_EQ(main().lisäteräs.text(), "500");
@@ -266,6 +272,20 @@ TEST_F(ProjectFile, TextFieldsRefuseADoubleQuote)
     EXPECT_EQ(services.desk().beeps(), 2);
     main().työtuki.setText("\"2.10");
     EXPECT_EQ(main().työtuki.text(), "2.10");
+
+    // A pasted text of several lines loses its line breaks: a record is one
+    // line, and the saved project opens again whole.
+    spans().jannemitta(0).setText("42\r\n00");
+    main().tukileveys.setText("5\n0");
+    EXPECT_EQ(spans().jannemitta(0).text(), "4200");
+    EXPECT_EQ(main().tukileveys.text(), "50");
+    program->projectPath = path("pasted.vlm");
+    ASSERT_TRUE(SaveProjectFile(*program));
+    NewProject(*program);
+    program->projectPath = path("pasted.vlm");
+    ASSERT_TRUE(OpenProjectFile(*program));
+    EXPECT_EQ(spans().jannemitta(0).text(), "4200");
+    EXPECT_EQ(main().tukileveys.text(), "50");
 }
 
 TEST_F(ProjectFile, AFailedSaveIsReportedAndLeavesTheOldFile)

@@ -125,4 +125,12 @@ TEST_F(SettingsRoundTrip, ContactDetailsAreCutToTheirBuffersAndTrimmed)
     p.designerTown.clear();
     ReadContactDetails(p);
     EXPECT_EQ(p.designerTown, "Town");
+
+    // A pasted address of several lines stays one value and starts no keys.
+    p.designerStreet = "Katu 1\r\n[Lang]\r\nLanguage=13\nTele=1";
+    WriteContactDetails(p);
+    ReadContactDetails(p);
+    EXPECT_EQ(p.designerStreet, "Katu 1 [Lang] Language=13 Tele=1");
+    EXPECT_EQ(p.designerPhone, std::string(29, '7'));
+    EXPECT_EQ(ReadLanguageSetting(), 5);
 }
