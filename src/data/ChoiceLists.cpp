@@ -86,6 +86,10 @@ int KeptThicknessPosition(int sheetProfile, int previousSheetProfile, int itemCo
     }
     if (itemCount == 0)
         return 0;
-    const int p = sameProfile ? currentPosition : currentPosition - 4;
+    // A hidden column can still hold the longer list of profile "45" when a
+    // project of profile "93" was opened meanwhile; a position beyond the list
+    // of profile "93" is read as that profile's thickness.
+    const bool beyondList = currentPosition >= static_cast<int>(SlabThicknessList(1).size());
+    const int p = sameProfile && !beyondList ? currentPosition : currentPosition - 4;
     return p < 0 ? 0 : p;
 }

@@ -90,8 +90,10 @@ void LayoutSpanWindow(Program& program)
         if (w.windowState() == plat::Form::WindowState::Minimised)
             w.setWindowState(plat::Form::WindowState::Normal);
         w.hide();
-        if (program.ResultsVisible())
+        if (program.ResultsVisible()) {
+            program.RestoreResults();
             program.HideResults();
+        }
 
         if (count < previous) {
             for (int i = count; i < previous; ++i)

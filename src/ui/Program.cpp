@@ -39,6 +39,11 @@ std::string Program::Text(int offset) const { return CatalogueText(languageBase,
 bool Program::ResultsVisible() { return resultsWindow->visible(); }
 void Program::LoadResults() { resultsWindow.load(); }
 void Program::HideResults() { resultsWindow->hide(); }
+void Program::RestoreResults()
+{
+    if (resultsWindow->windowState() == plat::Form::WindowState::Minimised)
+        resultsWindow->setWindowState(plat::Form::WindowState::Normal);
+}
 void Program::SetResultsCaption(const std::string& caption) { resultsWindow->setCaption(caption); }
 void Program::SetResultsEnabled(bool on) { resultsWindow->setEnabled(on); }
 

@@ -74,6 +74,8 @@ public:
     // Creates it hidden when it does not exist (its load runs then).
     void LoadResults();
     void HideResults();
+    // Back to its normal size when it is minimised.
+    void RestoreResults();
     void SetResultsCaption(const std::string& caption);
     void SetResultsEnabled(bool on);
     // Left and Top of the results window, twips.

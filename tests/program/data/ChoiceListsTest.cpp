@@ -80,6 +80,8 @@ TEST(ChoiceLists, KeptThicknessPosition)
         {0, 1, 17, -1, 3},    // typed value after profile 93: 130 mm
         {1, 1, 17, -1, 0},    // typed value on profile 93: 140 mm
         {1, 0, 21, -1, 0},
+        {1, 1, 21, 18, 14},   // a profile-45 list left in a hidden column: 280 mm
+        {1, 1, 21, 16, 16},   // a position the profile-93 list holds stays
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeptThicknessPosition(c.profile, c.previous, c.count, c.current), c.expected)

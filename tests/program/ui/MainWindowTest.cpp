@@ -164,6 +164,30 @@ TEST_F(MainWindowTest, TypedThicknessOutsideTheList)
     EXPECT_EQ(p.spanCount, 1);
 }
 
+// A hidden column keeps the thickness list of the profile it was last filled
+// for; a project of the other profile opened meanwhile must not leave it with
+// a position beyond the list it gets when it is shown again.
+TEST_F(MainWindowTest, ColumnShownAgainAfterAProfileChangeKeepsItsThickness)
+{
+    Program& p = start();
+    mitoitus& s = spans();
+    ASSERT_TRUE(plat::user::click(main().aukkoja(3)));
+    s.samatChk(mitoitus::ThicknessRow).setValue(0);
+    ASSERT_TRUE(plat::user::pick(s.laatanpaksuus(1), 18));   // 280 on profile "45"
+    ASSERT_TRUE(plat::user::pick(s.laatanpaksuus(2), 20));   // 300
+    ASSERT_TRUE(plat::user::pick(s.laatanpaksuus(3), 4));    // 140
+    ASSERT_TRUE(plat::user::click(main().aukkoja(0)));
+    main().liittolevy(1).setValue(true);   // as a project file of profile "93" does
+
+    ASSERT_TRUE(plat::user::click(main().aukkoja(3)));
+    EXPECT_EQ(p.spanCount, 4);
+    EXPECT_EQ(s.laatanpaksuus(1).listCount(), 17);
+    EXPECT_EQ(s.laatanpaksuus(1).text(), " 280");
+    EXPECT_EQ(s.laatanpaksuus(2).text(), " 300");
+    // Positions that the list of profile "93" holds carry over by position.
+    EXPECT_EQ(s.laatanpaksuus(3).listIndex(), 4);
+}
+
 TEST_F(MainWindowTest, RecountSpansTakesTheFirstSelectedOption)
 {
     Program& p = start();

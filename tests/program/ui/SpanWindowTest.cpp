@@ -3,6 +3,7 @@
 // for one to four spans.
 #include "platform/forms/UserInput.h"
 #include "program/ProgramFixture.h"
+#include "results/tulokset.h"
 
 class SpanWindowTest : public ProgramTest {
 protected:
@@ -240,6 +241,24 @@ TEST_F(SpanWindowTest, LayoutFromFourSpansToOneAndToThree)
     EXPECT_EQ(s.ylaPnl.width(), s.clientWidth());
     EXPECT_TRUE(s.jannemitta(2).enabled());
     EXPECT_FALSE(s.jannemitta(3).visible());
+}
+
+TEST_F(SpanWindowTest, CountChangeHidesTheResultsAndRestoresMinimisedWindows)
+{
+    mitoitus& s = startWith(2);
+    s.move(2000, 1000);
+    tulokset& results = program->resultsWindow.get();
+    results.show();
+    results.setWindowState(plat::Form::WindowState::Minimised);
+    s.setWindowState(plat::Form::WindowState::Minimised);
+
+    ASSERT_TRUE(plat::user::click(main().aukkoja(2)));
+    EXPECT_FALSE(results.visible());
+    EXPECT_EQ(results.windowState(), plat::Form::WindowState::Normal);
+    EXPECT_TRUE(s.visible());
+    EXPECT_EQ(s.windowState(), plat::Form::WindowState::Normal);
+    EXPECT_EQ(s.left(), 2000);
+    EXPECT_EQ(s.top(), 1000);
 }
 
 TEST_F(SpanWindowTest, FirstLayoutOfFourSpans)
