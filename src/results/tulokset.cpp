@@ -142,7 +142,7 @@ tulokset::tulokset(Program& program)
     Command2.onClick = [this] { Command2_Click(); };
     Command1.onClick = [this] { Command1_Click(); };
 
-    laattakuva(0).move(240, 240, 5715, 4695);
+    laattakuva(0).move(1440, 7080, 5755, 6000);
     laattakuva(0).setBackColour(Colour::white());
     laattakuva(0).setVisible(false);
     for (plat::Label* label : {&Huomatus, &KenttaTeras, &Paloteräs, &Tukiteräs})
