@@ -30,12 +30,7 @@ protected:
     }
     tulokset& props(const std::vector<std::string>& lengths)
     {
-        const int count = static_cast<int>(lengths.size());
-        main().aukkoja(count - 1).setValue(true);
-        for (int k = 0; k < count; ++k)
-            spans().jannemitta(k).setText(lengths[k]);
-        tulokset& r = program->resultsWindow.get();
-        r.LayoutResultsChart();
+        tulokset& r = layOut(lengths);
         r.ShowCastingProps();
         return r;
     }

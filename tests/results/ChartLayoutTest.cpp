@@ -16,13 +16,7 @@ protected:
     {
         if (!program)
             startWith(lengths);
-        const int count = static_cast<int>(lengths.size());
-        main().aukkoja(count - 1).setValue(true);
-        for (int k = 0; k < count; ++k)
-            spans().jannemitta(k).setText(lengths[k]);
-        tulokset& r = program->resultsWindow.get();
-        r.LayoutResultsChart();
-        return r;
+        return layOut(lengths);
     }
     std::vector<double> supportLines(tulokset& r, int n)
     {

@@ -6,6 +6,7 @@
 #include "platform/forms/UserInput.h"
 #include "platform/text/Catalogue.h"
 #include "program/ProgramFixture.h"
+#include "results/tulokset.h"
 
 #include <string>
 #include <vector>
@@ -34,6 +35,19 @@ protected:
             spans().palokuorma(k).setText("1");
         }
         return *program;
+    }
+
+    // Sets the span count and the span lengths as code would, then lays the
+    // chart out for them.
+    tulokset& layOut(const std::vector<std::string>& lengths)
+    {
+        const int count = static_cast<int>(lengths.size());
+        main().aukkoja(count - 1).setValue(true);
+        for (int k = 0; k < count; ++k)
+            spans().jannemitta(k).setText(lengths[k]);
+        tulokset& r = program->resultsWindow.get();
+        r.LayoutResultsChart();
+        return r;
     }
 
     // The next message box must show this prompt; it is answered OK.
