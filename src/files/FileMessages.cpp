@@ -2,11 +2,12 @@
 
 #include "files/FileAccess.h"
 #include "platform/text/Catalogue.h"
-#include "ui/Program.h"
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+
+namespace files {
 
 namespace {
 
@@ -22,15 +23,15 @@ struct ErrorBox {
 };
 
 constexpr ErrorBox errorBoxes[] = {
-    {files::InvalidCallError, 1014, plat::MsgButtons::Ok},
-    {files::TypeMismatchError, 1015, plat::MsgButtons::Ok},
-    {files::BadFileNameError, 1009, plat::MsgButtons::Ok},
-    {files::BadFileModeError, 1011, plat::MsgButtons::Ok},
-    {files::DiskFullError, 1008, plat::MsgButtons::YesNoCancel},
-    {files::DeviceUnavailableError, 1005, plat::MsgButtons::YesNo},
-    {files::DiskNotReadyError, 1006, plat::MsgButtons::YesNo},
-    {files::PathFileAccessError, 1012, plat::MsgButtons::Ok},
-    {files::PathNotFoundError, 1010, plat::MsgButtons::Ok},
+    {InvalidCallError, 1014, plat::MsgButtons::Ok},
+    {TypeMismatchError, 1015, plat::MsgButtons::Ok},
+    {BadFileNameError, 1009, plat::MsgButtons::Ok},
+    {BadFileModeError, 1011, plat::MsgButtons::Ok},
+    {DiskFullError, 1008, plat::MsgButtons::YesNoCancel},
+    {DeviceUnavailableError, 1005, plat::MsgButtons::YesNo},
+    {DiskNotReadyError, 1006, plat::MsgButtons::YesNo},
+    {PathFileAccessError, 1012, plat::MsgButtons::Ok},
+    {PathNotFoundError, 1010, plat::MsgButtons::Ok},
     {79, 1013, plat::MsgButtons::Ok},
 };
 
@@ -64,36 +65,28 @@ short ConfirmFileAction(plat::MessageBoxService& boxes, int languageBase, const 
         exists = S_ISREG(info.st_mode);
     } else if (errno != ENOENT && errno != ENOTDIR) {
         const int osError = errno;
-        const short number = files::fileErrorNumberOf(osError);
+        const short number = fileErrorNumberOf(osError);
         if (FileErrorMessage(boxes, languageBase, number) != 3)
             return 0;
-        throw files::FileError(number, "cannot look up " + name + ": " + std::strerror(osError));
+        throw FileError(number, "cannot look up " + name + ": " + std::strerror(osError));
     }
 
     const auto ask = [&](const std::string& prompt) {
         return boxes.show(prompt, plat::MsgButtons::OkCancel, plat::MsgIcon::Information, plat::applicationName) ==
                plat::MsgAnswer::Ok;
     };
-    if (mode == files::SaveAction && exists) {
+    if (mode == SaveAction && exists) {
         const std::string prompt = text(languageBase, 1001) + "\r\n" + text(languageBase, 1002) + "\r\n" +
                                    text(languageBase, 1003) + "\r\n";
         return ask(prompt) ? 1 : 0;
     }
-    if (mode == files::OpenAction && !exists) {
+    if (mode == OpenAction && !exists) {
         if (!ask(text(languageBase, 1004) + "\r\n"))
             return 0;
-        mode = files::SaveAction;
+        mode = SaveAction;
         return 1;
     }
     return 1;
 }
 
-short FileErrorMessage(Program& program, short errorNumber)
-{
-    return FileErrorMessage(program.services.messageBox(), program.languageBase, errorNumber);
-}
-
-short ConfirmFileAction(Program& program, const std::string& name, short& mode)
-{
-    return ConfirmFileAction(program.services.messageBox(), program.languageBase, name, mode);
-}
+}  // namespace files

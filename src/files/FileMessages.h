@@ -5,14 +5,10 @@
 
 #include <string>
 
-class Program;
-
 namespace files {
 
 // The modes of a file action.
 enum FileActionMode : short { SaveAction = 1, OpenAction = 2 };
-
-}  // namespace files
 
 // Shows the message of a file error number (exclamation icon, title
 // "Valmora"): 0 for OK, 2 for Cancel, 3 for Yes or No. A number without a
@@ -26,6 +22,4 @@ short FileErrorMessage(plat::MessageBoxService& boxes, int languageBase, short e
 // and Cancel and throws the files::FileError on for Yes and No.
 short ConfirmFileAction(plat::MessageBoxService& boxes, int languageBase, const std::string& name, short& mode);
 
-// The same in the program's language, with its message boxes.
-short FileErrorMessage(Program& program, short errorNumber);
-short ConfirmFileAction(Program& program, const std::string& name, short& mode);
+}  // namespace files

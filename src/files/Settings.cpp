@@ -2,11 +2,10 @@
 
 #include "platform/locale/Format.h"
 #include "platform/profile/Profile.h"
-#include "ui/Program.h"
-#include "ui/liittolev.h"
-#include "ui/mitoitus.h"
 
 #include <limits>
+
+namespace files {
 
 namespace {
 
@@ -80,93 +79,79 @@ std::string readText(std::string_view section, std::string_view key, std::string
     return plat::profile::readText(file(), section, key, defaultValue, bufferSize);
 }
 
-// The check box accepts 0 and 1; any other stored value is taken as 0.
-int creepOption(int stored) { return stored == 1 ? 1 : 0; }
-
 }  // namespace
 
-void ReadDesignDefaults(liittolev& w)
+
+int CreepOption(int stored) { return stored == 1 ? 1 : 0; }
+
+DesignDefaults ReadDesignDefaults()
 {
-    w.lisäteräsvarmuus.setText(readText("Dimensioning", "SteelSafetyFactor", plat::formatFixed(1.15), 100));
-    w.betoninvarmuus.setText(readText("Dimensioning", "ConcreteSafetyFactor", plat::formatFixed(1.50), 100));
-
-    const int option = creepOption(plat::profile::readInt(file(), "Dimensioning", "FreeCreep", 0));
-    const std::string creep = readText("Dimensioning", "Creep", "", 100);
-    const std::string shrinkage = readText("Dimensioning", "Shrinkage", "", 100);
-    w.maaritaviruma.setValue(option);
-    w.viruma.setText(FirstToken(creep));
-    w.kutistuma.setText(FirstToken(shrinkage));
-    ApplyCreepOption(w, option);
-
-    w.omapainovarmuus.setText(FirstToken(readText("Dimensioning", "OwnSafetyW", plat::formatFixed(1.35), 100)));
-    w.palovarmuus.setText(FirstToken(readText("Dimensioning", "FireSafetyW", plat::formatFixed(1.00), 100)));
-    w.hyötyvarmuus.setText(
-        FirstToken(readText("Dimensioning", "AdditionalSafetyW", plat::formatFixed(1.50), 100)));
-    w.lisäteräs.setText(FirstToken(readText("Dimensioning", "SteelStrength", "500", 100)));
+    DesignDefaults d;
+    d.steelSafetyFactor = readText("Dimensioning", "SteelSafetyFactor", plat::formatFixed(1.15), 100);
+    d.concreteSafetyFactor = readText("Dimensioning", "ConcreteSafetyFactor", plat::formatFixed(1.50), 100);
+    d.freeCreep = CreepOption(plat::profile::readInt(file(), "Dimensioning", "FreeCreep", 0));
+    d.creep = FirstToken(readText("Dimensioning", "Creep", "", 100));
+    d.shrinkage = FirstToken(readText("Dimensioning", "Shrinkage", "", 100));
+    d.ownWeightSafety = FirstToken(readText("Dimensioning", "OwnSafetyW", plat::formatFixed(1.35), 100));
+    d.fireSafety = FirstToken(readText("Dimensioning", "FireSafetyW", plat::formatFixed(1.00), 100));
+    d.liveLoadSafety = FirstToken(readText("Dimensioning", "AdditionalSafetyW", plat::formatFixed(1.50), 100));
+    d.steelStrength = FirstToken(readText("Dimensioning", "SteelStrength", "500", 100));
+    return d;
 }
 
-void WriteDesignDefaults(liittolev& w)
+void WriteDesignDefaults(const DesignDefaults& d)
 {
     auto numberOr = [](const std::string& text, const char* fallback) {
         return plat::isNumber(text) ? plat::trim(text) : std::string(fallback);
     };
-    write("Dimensioning", "SteelSafetyFactor", numberOr(w.lisäteräsvarmuus.text(), "1.15"));
-    write("Dimensioning", "ConcreteSafetyFactor", numberOr(w.betoninvarmuus.text(), "1.50"));
-    write("Dimensioning", "FreeCreep", plat::trim(plat::numberText(w.maaritaviruma.value())));
-    write("Dimensioning", "Creep", plat::trim(w.viruma.text()));
-    write("Dimensioning", "Shrinkage", plat::trim(w.kutistuma.text()));
-    write("Dimensioning", "OwnSafetyW", plat::trim(w.omapainovarmuus.text()));
-    write("Dimensioning", "FireSafetyW", plat::trim(w.palovarmuus.text()));
-    write("Dimensioning", "AdditionalSafetyW", plat::trim(w.hyötyvarmuus.text()));
-    write("Dimensioning", "SteelStrength", plat::trim(w.lisäteräs.text()));
+    write("Dimensioning", "SteelSafetyFactor", numberOr(d.steelSafetyFactor, "1.15"));
+    write("Dimensioning", "ConcreteSafetyFactor", numberOr(d.concreteSafetyFactor, "1.50"));
+    write("Dimensioning", "FreeCreep", plat::trim(plat::numberText(d.freeCreep)));
+    write("Dimensioning", "Creep", plat::trim(d.creep));
+    write("Dimensioning", "Shrinkage", plat::trim(d.shrinkage));
+    write("Dimensioning", "OwnSafetyW", plat::trim(d.ownWeightSafety));
+    write("Dimensioning", "FireSafetyW", plat::trim(d.fireSafety));
+    write("Dimensioning", "AdditionalSafetyW", plat::trim(d.liveLoadSafety));
+    write("Dimensioning", "SteelStrength", plat::trim(d.steelStrength));
 }
 
-void ApplyCreepOption(liittolev& w, int value)
+ContactDetails ReadContactDetails()
 {
-    w.maaritaviruma.setValue(creepOption(value));
-    // The same enabling and colours as a click of the box, also when its
-    // value did not change.
-    w.maaritaviruma_Click();
+    ContactDetails c;
+    c.name = plat::trim(readText("Titles", "Rname", "", 80));
+    c.firm = plat::trim(readText("Titles", "Fname", "", 80));
+    c.street = plat::trim(readText("Titles", "Address", "", 80));
+    c.postcode = plat::trim(readText("Titles", "Postcode", "", 20));
+    c.town = plat::trim(readText("Titles", "PostAddress", "", 80));
+    c.phone = plat::trim(readText("Titles", "Tele", "", 30));
+    return c;
 }
 
-void ReadContactDetails(Program& program)
+void WriteContactDetails(const ContactDetails& c)
 {
-    program.designerName = plat::trim(readText("Titles", "Rname", "", 80));
-    program.designerFirm = plat::trim(readText("Titles", "Fname", "", 80));
-    program.designerStreet = plat::trim(readText("Titles", "Address", "", 80));
-    program.designerPostcode = plat::trim(readText("Titles", "Postcode", "", 20));
-    program.designerTown = plat::trim(readText("Titles", "PostAddress", "", 80));
-    program.designerPhone = plat::trim(readText("Titles", "Tele", "", 30));
+    write("Titles", "Rname", c.name);
+    write("Titles", "Fname", c.firm);
+    write("Titles", "Address", c.street);
+    write("Titles", "PostCode", c.postcode);
+    write("Titles", "PostAddress", c.town);
+    write("Titles", "Tele", c.phone);
 }
 
-void WriteContactDetails(const Program& program)
+void WriteExitSettings(const ExitSettings& s)
 {
-    write("Titles", "Rname", program.designerName);
-    write("Titles", "Fname", program.designerFirm);
-    write("Titles", "Address", program.designerStreet);
-    write("Titles", "PostCode", program.designerPostcode);
-    write("Titles", "PostAddress", program.designerTown);
-    write("Titles", "Tele", program.designerPhone);
+    write("Position", "StartupX", plat::numberText(s.windowLeft[0]));
+    write("Position", "StartupY", plat::numberText(s.windowTop[0]));
+    write("Position", "MeasurementX", plat::numberText(s.windowLeft[1]));
+    write("Position", "MeasurementY", plat::numberText(s.windowTop[1]));
+    write("Position", "ResultX", plat::numberText(s.windowLeft[2]));
+    write("Position", "ResultY", plat::numberText(s.windowTop[2]));
+
+    write("Titles", "Holes", plat::numberText(s.spanCount));
+    write("Titles", "FTime", plat::numberText(s.fireTimePosition));
+
+    WriteDesignDefaults(s.defaults);
+
+    write("Lang", "Language", plat::trim(plat::numberText(s.languageBase)));
 }
 
-void SaveSettings(Program& program)
-{
-    liittolev& main = program.mainWindow.get();
-    mitoitus& spans = program.spanWindow.get();
-    double resultsLeft = 0, resultsTop = 0;
-    program.ResultsPosition(resultsLeft, resultsTop);
-
-    write("Position", "StartupX", plat::numberText(main.left()));
-    write("Position", "StartupY", plat::numberText(main.top()));
-    write("Position", "MeasurementX", plat::numberText(spans.left()));
-    write("Position", "MeasurementY", plat::numberText(spans.top()));
-    write("Position", "ResultX", plat::numberText(resultsLeft));
-    write("Position", "ResultY", plat::numberText(resultsTop));
-
-    write("Titles", "Holes", plat::numberText(program.spanCount));
-    write("Titles", "FTime", plat::numberText(spans.palonkestoaika(0).listIndex()));
-
-    WriteDesignDefaults(main);
-
-    write("Lang", "Language", plat::trim(plat::numberText(program.languageBase)));
-}
+}  // namespace files

@@ -1,12 +1,12 @@
 #pragma once
-// The settings file VMEURO.INI: window positions, the user-interface language,
-// the defaults of a new project and the designer's contact details. Every read
-// and every write opens the file anew; nothing is cached.
+// The settings file VMEURO.INI: its sections, keys, defaults and value forms.
+// Window positions, the user-interface language, the defaults of a new
+// project and the designer's contact details, as plain values. Every read and
+// every write opens the file anew; nothing is cached.
 #include <string>
 #include <string_view>
 
-class Program;
-class liittolev;
+namespace files {
 
 // Left and Top (twips) of a stored window position: window 0 main, 1 span
 // data, 2 results. Any other window number leaves both unchanged.
@@ -23,18 +23,53 @@ void WriteLanguageSetting(short languageBase);
 // character of code 32 or less; empty for a text of blanks only.
 std::string FirstToken(std::string_view text);
 
-// The nine design defaults of the settings file into the main window's fields.
-void ReadDesignDefaults(liittolev& window);
-// The nine design defaults from the main window's fields into the file.
-void WriteDesignDefaults(liittolev& window);
-// maaritaviruma := value, then viruma and kutistuma enabled and white, or
-// disabled and greyed; their texts stay.
-void ApplyCreepOption(liittolev& window, int value);
+// The nine design defaults of a new project, as the fields of the main
+// window show them.
+struct DesignDefaults {
+    std::string steelSafetyFactor;      // lisäteräsvarmuus
+    std::string concreteSafetyFactor;   // betoninvarmuus
+    int freeCreep = 0;                  // maaritaviruma, 0 or 1
+    std::string creep;                  // viruma
+    std::string shrinkage;              // kutistuma
+    std::string ownWeightSafety;        // omapainovarmuus
+    std::string fireSafety;             // palovarmuus
+    std::string liveLoadSafety;         // hyötyvarmuus
+    std::string steelStrength;          // lisäteräs
+};
 
-// The designer's contact details, trimmed, into the program's variables.
-void ReadContactDetails(Program& program);
+// The defaults as stored, each missing one at its default; the creep option
+// is 0 or 1 (any other stored value counts as 0).
+DesignDefaults ReadDesignDefaults();
+// The defaults, trimmed; a safety factor of reinforcement or concrete that is
+// not a number is written as its default.
+void WriteDesignDefaults(const DesignDefaults& defaults);
+// The creep option as the check box takes it: 1 stays 1, anything else is 0.
+int CreepOption(int stored);
+
+// The designer's contact details.
+struct ContactDetails {
+    std::string name;
+    std::string firm;
+    std::string street;
+    std::string postcode;
+    std::string town;
+    std::string phone;
+};
+
+// The contact details, trimmed.
+ContactDetails ReadContactDetails();
 // The six contact details as they are.
-void WriteContactDetails(const Program& program);
+void WriteContactDetails(const ContactDetails& details);
 
-// Every setting that Exit keeps.
-void SaveSettings(Program& program);
+// Everything that Exit keeps, in the order it is written.
+struct ExitSettings {
+    double windowLeft[3] = {0, 0, 0};   // twips: main, span data, results window
+    double windowTop[3] = {0, 0, 0};
+    short spanCount = 1;
+    short fireTimePosition = 0;         // of the first span
+    DesignDefaults defaults;
+    short languageBase = 5;
+};
+void WriteExitSettings(const ExitSettings& settings);
+
+}  // namespace files

@@ -4,7 +4,7 @@
 #include "platform/locale/Format.h"
 #include "report/sivutus.h"
 #include "results/tulokset.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
@@ -136,13 +136,13 @@ private:
     // The designer's contact details, each line ending at W - 1000.
     void contactBlock()
     {
-        ReadContactDetails(program_);
-        std::vector<std::string> lines{program_.designerName, program_.designerFirm, program_.designerStreet};
-        const std::string postcode = beforeNul(program_.designerPostcode);
-        lines.push_back(postcode.empty() ? std::string() : postcode + ", " + program_.designerTown);
-        const std::string phone = plat::trim(program_.designerPhone);
+        program_.designer = files::ReadContactDetails();
+        std::vector<std::string> lines{program_.designer.name, program_.designer.firm, program_.designer.street};
+        const std::string postcode = beforeNul(program_.designer.postcode);
+        lines.push_back(postcode.empty() ? std::string() : postcode + ", " + program_.designer.town);
+        const std::string phone = plat::trim(program_.designer.phone);
         if (!phone.empty() && phone[0] != '\0')
-            lines.push_back(text(601) + " " + program_.designerPhone);
+            lines.push_back(text(601) + " " + program_.designer.phone);
         for (std::string& contact : lines) {
             AlignContactLine(contact);
             p_.setCurrentX(width_ - 1000 - p_.textWidth(contact));

@@ -5,7 +5,7 @@
 #include "report/ResultsPrintLayout.h"
 #include "report/sivutus.h"
 #include "results/tulokset.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/Shell.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "report/ResultsPrintLayout.h"
 
 #include "results/tulokset.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 
 #include <cmath>
 #include <vector>

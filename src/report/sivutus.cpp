@@ -1,7 +1,7 @@
 #include "report/sivutus.h"
 
 #include "results/tulokset.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 
 using plat::Colour;
 

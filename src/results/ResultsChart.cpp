@@ -9,7 +9,7 @@
 #include "platform/locale/Format.h"
 #include "platform/forms/Menu.h"
 #include "results/tulokset.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 

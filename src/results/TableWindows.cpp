@@ -3,8 +3,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
-#include "ui/MenuTargets.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/Shell.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
@@ -15,7 +14,7 @@ void SetTableWindowPointers(Program& program, plat::MousePointer pointer)
     program.mainWindow->setMousePointer(pointer);
     program.spanWindow->setMousePointer(pointer);
     if (program.ResultsVisible()) {
-        if (plat::Form* results = ResultsWindowForm(program))
+        if (plat::Form* results = &program.resultsWindow.form())
             results->setMousePointer(pointer);
     }
 }

@@ -7,7 +7,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/locale/Format.h"
 #include "results/TableWindows.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/Shell.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"

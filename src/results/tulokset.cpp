@@ -2,10 +2,9 @@
 
 #include "files/Settings.h"
 #include "platform/forms/Menu.h"
-#include "ui/MenuTargets.h"
 #include "ui/Menus.h"
-#include "ui/Program.h"
-#include "ui/RunDesign.h"
+#include "program/Program.h"
+#include "results/RunDesign.h"
 #include "ui/Shell.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
@@ -252,7 +251,7 @@ void tulokset::Form_Load()
     setClientSize(8895, 7065);
     short left = 0;
     short top = 0;
-    ReadWindowPosition(2, left, top);
+    files::ReadWindowPosition(2, left, top);
     move(left, top);
     SetResultsWindowItems(p, true);
 
@@ -304,7 +303,7 @@ void tulokset::Command1_Click()
     spans.tukiteräs(0).setFocus();
 }
 
-void tulokset::raporttiCmd_Click() { PrintDesignReport(program_); }
+void tulokset::raporttiCmd_Click() { program_.PrintDesignReport(); }
 
 void tulokset::setSpanLengthCaption(int span, const std::string& caption) { jannemitta(span).setCaption(caption); }
 

@@ -1,6 +1,6 @@
 #include "ui/LayoutSpanWindow.h"
 
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 

@@ -1,12 +1,11 @@
 #include "ui/Menus.h"
 
-#include "data/NewProject.h"
-#include "files/FileMessages.h"
-#include "files/ProjectFile.h"
+#include "ui/NewProject.h"
+#include "program/FileMessages.h"
+#include "ui/ProjectFile.h"
 #include "files/ShortFileTitle.h"
 #include "platform/locale/Format.h"
-#include "ui/MenuTargets.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/Shell.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
@@ -60,7 +59,7 @@ void bringToFront(Program& program, MainWindowKind kind)
         break;
     case MainWindowKind::Results:
         if (program.ResultsVisible())
-            if (plat::Form* results = ResultsWindowForm(program))
+            if (plat::Form* results = &program.resultsWindow.form())
                 results->setFocus();
         break;
     }
@@ -144,7 +143,7 @@ void resistancesCommand(WindowMenus& m)
     Program& p = m.program;
     p.resistancesTop = plat::toInt16(m.window.top());
     p.resistancesLeft = plat::toInt16(m.window.left());
-    ShowResistancesWindow(p);
+    p.resistancesWindow.showForm();
 }
 
 int callerNumber(MainWindowKind kind)
@@ -173,12 +172,12 @@ void buildMenus(WindowMenus& m)
     separator(m.file, 5);
     int exitItem = 6;
     if (kind == MainWindowKind::Main) {
-        m.file.add(6, p.Text(105)).onClick = command([](WindowMenus& w) { ShowSettingsDialog(w.program); });
+        m.file.add(6, p.Text(105)).onClick = command([](WindowMenus& w) { w.program.settingsDialog.showForm(); });
         separator(m.file, 7);
         exitItem = 8;
     } else if (kind == MainWindowKind::Results) {
         m.file.add(6, p.Text(107), Shortcut::ctrl('R')).onClick =
-            command([](WindowMenus& w) { PrintDesignReport(w.program); });
+            command([](WindowMenus& w) { w.program.PrintDesignReport(); });
         separator(m.file, 7);
         exitItem = 8;
     }
@@ -190,11 +189,11 @@ void buildMenus(WindowMenus& m)
     m.design.add(0, p.Text(111), Shortcut::plain(Key::F7)).onClick =
         command([](WindowMenus& w) { CalculateCommand(w.program); });
     separator(m.design, 1);
-    m.design.add(2, p.Text(112)).onClick = command([](WindowMenus& w) { ShowSheetDataWindow(w.program); });
+    m.design.add(2, p.Text(112)).onClick = command([](WindowMenus& w) { w.program.sheetDataWindow.showForm(); });
     separator(m.design, 3);
     m.design.add(4, p.Text(113)).onClick = command(resistancesCommand);
     separator(m.design, 5);
-    m.design.add(6, p.Text(114)).onClick = command([](WindowMenus& w) { ShowProppingWindow(w.program); });
+    m.design.add(6, p.Text(114)).onClick = command([](WindowMenus& w) { w.program.proppingWindow.showForm(); });
 
     // Window: the two other main windows.
     struct Target {
@@ -366,8 +365,8 @@ void HelpMenu(Program& program, int item, int caller)
     case 3: {
         plat::Form* from = caller == 0   ? static_cast<plat::Form*>(&program.mainWindow.get())
                            : caller == 1 ? static_cast<plat::Form*>(&program.spanWindow.get())
-                                         : ResultsWindowForm(program);
-        plat::Form* box = ShowAboutBox(program);
+                                         : &program.resultsWindow.form();
+        plat::Form* box = program.aboutBox.showForm();
         if (box && from)
             box->move(from->left() + from->width() / 2 - box->width() / 2,
                       from->top() + from->height() / 2 - box->height() / 2);

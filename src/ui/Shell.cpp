@@ -1,9 +1,9 @@
 #include "ui/Shell.h"
 
-#include "data/NewProject.h"
-#include "files/Settings.h"
+#include "ui/NewProject.h"
+#include "ui/WindowSettings.h"
 #include "platform/forms/Application.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
@@ -35,7 +35,7 @@ void CentreFormOnScreen(Program& program, plat::Form& form)
 void ReloadMainWindows(Program& program)
 {
     program.reloadingWindows = 1;
-    WriteLanguageSetting(program.languageBase);
+    files::WriteLanguageSetting(program.languageBase);
     program.UnloadResults();
     program.spanWindow.unload();
     program.mainWindow.unload();

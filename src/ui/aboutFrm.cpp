@@ -1,6 +1,6 @@
 #include "ui/aboutFrm.h"
 
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/Shell.h"
 #include "ui/laitteisto.h"
 #include "ui/manifold.h"

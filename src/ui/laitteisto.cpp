@@ -1,6 +1,6 @@
 #include "ui/laitteisto.h"
 
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/aboutFrm.h"
 
 laitteisto::laitteisto(Program& program)

@@ -1,13 +1,13 @@
 #include "ui/liittolev.h"
 
 #include "data/ChoiceLists.h"
-#include "data/DesignData.h"
-#include "data/NewProject.h"
+#include "ui/DesignData.h"
+#include "ui/NewProject.h"
 #include "data/Texts.h"
 #include "files/Settings.h"
 #include "ui/LayoutSpanWindow.h"
 #include "ui/Menus.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/Shell.h"
 #include "ui/mitoitus.h"
 
@@ -207,7 +207,7 @@ void liittolev::Form_Load()
     Program& p = program_;
     // A language without a block of its own (a hand-edited settings file)
     // starts in English.
-    p.languageBase = ReadLanguageSetting();
+    p.languageBase = files::ReadLanguageSetting();
     if (!IsLanguageBase(p.languageBase))
         p.languageBase = 5;
     p.reloadingWindows = 0;
@@ -220,9 +220,9 @@ void liittolev::Form_Load()
     mitoitus& spans = p.spanWindow.get();
 
     short left = 0, top = 0;
-    ReadWindowPosition(0, left, top);
+    files::ReadWindowPosition(0, left, top);
     move(left, top);
-    ReadWindowPosition(1, left, top);
+    files::ReadWindowPosition(1, left, top);
     spans.move(left, top);
 
     NewProject(p);

@@ -1,6 +1,6 @@
 #include "ui/manifold.h"
 
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/aboutFrm.h"
 
 manifold::manifold(Program& program) : Label1(*this), Picture1(*this), Command1(*this), program_(program)

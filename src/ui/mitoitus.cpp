@@ -1,9 +1,9 @@
 #include "ui/mitoitus.h"
 
-#include "data/DesignData.h"
+#include "ui/DesignData.h"
 #include "platform/locale/Format.h"
 #include "ui/Menus.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/Shell.h"
 
 using plat::ComboBox;

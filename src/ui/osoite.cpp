@@ -1,6 +1,6 @@
 #include "ui/osoite.h"
 
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/aboutFrm.h"
 
 osoite::osoite(Program& program)

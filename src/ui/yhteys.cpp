@@ -1,12 +1,12 @@
 #include "ui/yhteys.h"
 
-#include "data/DesignData.h"
-#include "files/FileMessages.h"
-#include "files/ProjectFile.h"
+#include "ui/DesignData.h"
+#include "program/FileMessages.h"
+#include "ui/ProjectFile.h"
 #include "files/Settings.h"
 #include "platform/locale/Format.h"
 #include "platform/text/Catalogue.h"
-#include "ui/Program.h"
+#include "program/Program.h"
 #include "ui/Shell.h"
 #include "ui/liittolev.h"
 
@@ -105,13 +105,13 @@ void yhteys::Form_Load()
 {
     Program& p = program_;
     LoadDialogTexts();
-    ReadContactDetails(p);
-    nim.setText(p.designerName);
-    firma.setText(p.designerFirm);
-    os.setText(p.designerStreet);
-    posti.setText(p.designerPostcode);
-    postipaikka.setText(p.designerTown);
-    puh.setText(p.designerPhone);
+    p.designer = files::ReadContactDetails();
+    nim.setText(p.designer.name);
+    firma.setText(p.designer.firm);
+    os.setText(p.designer.street);
+    posti.setText(p.designer.postcode);
+    postipaikka.setText(p.designer.town);
+    puh.setText(p.designer.phone);
     liittolev& main = p.mainWindow.get();
     move(main.left(), main.top());
 }
@@ -155,12 +155,12 @@ void yhteys::MuutaAsetukset()
 {
     Program& p = program_;
     const short chosen = ChosenLanguage();
-    p.designerName = nim.text();
-    p.designerFirm = firma.text();
-    p.designerStreet = os.text();
-    p.designerPostcode = posti.text();
-    p.designerTown = postipaikka.text();
-    p.designerPhone = puh.text();
+    p.designer.name = nim.text();
+    p.designer.firm = firma.text();
+    p.designer.street = os.text();
+    p.designer.postcode = posti.text();
+    p.designer.town = postipaikka.text();
+    p.designer.phone = puh.text();
 
     if (chosen == p.languageBase) {
         CloseAndStore();
@@ -221,7 +221,7 @@ void yhteys::CloseAndStore()
     Program& p = program_;
     hide();
     unload();
-    WriteContactDetails(p);
+    files::WriteContactDetails(p.designer);
 }
 
 void yhteys::Command1_Click() { MuutaAsetukset(); }

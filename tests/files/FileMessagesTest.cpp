@@ -78,14 +78,14 @@ TEST_F(FileMessages, ErrorNumbersShowTheirTextAndButtons)
     for (const auto& c : cases) {
         boxes.shown.clear();
         boxes.answers = {c.answer};
-        EXPECT_EQ(FileErrorMessage(boxes, 5, c.number), c.result) << c.number;
+        EXPECT_EQ(files::FileErrorMessage(boxes, 5, c.number), c.result) << c.number;
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0], (plat::MessageRequest{english(c.offset), c.buttons, MsgIcon::Exclamation, "Valmora"}));
     }
     EXPECT_EQ(english(1010), "Invalid path.");
     // A number without a message: nothing shown.
     boxes.shown.clear();
-    EXPECT_EQ(FileErrorMessage(boxes, 5, 53), 3);
+    EXPECT_EQ(files::FileErrorMessage(boxes, 5, 53), 3);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -97,15 +97,15 @@ TEST_F(FileMessages, SavingOverAFileAsksFirst)
     for (const MsgAnswer answer : {MsgAnswer::Ok, MsgAnswer::Cancel}) {
         boxes.answers = {answer};
         short mode = files::SaveAction;
-        EXPECT_EQ(ConfirmFileAction(boxes, 5, existing, mode), answer == MsgAnswer::Ok ? 1 : 0);
+        EXPECT_EQ(files::ConfirmFileAction(boxes, 5, existing, mode), answer == MsgAnswer::Ok ? 1 : 0);
         EXPECT_EQ(mode, files::SaveAction);
     }
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0], (plat::MessageRequest{question, MsgButtons::OkCancel, MsgIcon::Information, "Valmora"}));
     // A new name, and a folder of that name, need no question.
     short mode = files::SaveAction;
-    EXPECT_EQ(ConfirmFileAction(boxes, 5, dir + "/new.vlm", mode), 1);
-    EXPECT_EQ(ConfirmFileAction(boxes, 5, dir, mode), 1);
+    EXPECT_EQ(files::ConfirmFileAction(boxes, 5, dir + "/new.vlm", mode), 1);
+    EXPECT_EQ(files::ConfirmFileAction(boxes, 5, dir, mode), 1);
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
@@ -114,9 +114,9 @@ TEST_F(FileMessages, OpeningAMissingFileOffersToCreateIt)
     const std::string missing = dir + "/none.vlm";
     boxes.answers = {MsgAnswer::Cancel, MsgAnswer::Ok};
     short mode = files::OpenAction;
-    EXPECT_EQ(ConfirmFileAction(boxes, 5, missing, mode), 0);
+    EXPECT_EQ(files::ConfirmFileAction(boxes, 5, missing, mode), 0);
     EXPECT_EQ(mode, files::OpenAction);
-    EXPECT_EQ(ConfirmFileAction(boxes, 5, missing, mode), 1);
+    EXPECT_EQ(files::ConfirmFileAction(boxes, 5, missing, mode), 1);
     EXPECT_EQ(mode, files::SaveAction);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].prompt, "File does not exists. Would you like to create the file?\r\n");
@@ -125,9 +125,9 @@ TEST_F(FileMessages, OpeningAMissingFileOffersToCreateIt)
     // In a missing folder the file is just as missing; an existing file opens without a word.
     mode = files::OpenAction;
     boxes.answers = {MsgAnswer::Cancel};
-    EXPECT_EQ(ConfirmFileAction(boxes, 5, dir + "/no/none.vlm", mode), 0);
+    EXPECT_EQ(files::ConfirmFileAction(boxes, 5, dir + "/no/none.vlm", mode), 0);
     mode = files::OpenAction;
-    EXPECT_EQ(ConfirmFileAction(boxes, 5, existing, mode), 1);
+    EXPECT_EQ(files::ConfirmFileAction(boxes, 5, existing, mode), 1);
     EXPECT_EQ(boxes.shown.size(), 3u);
 }
 
@@ -137,7 +137,7 @@ TEST_F(FileMessages, AFailingLookupShowsItsErrorAndStops)
     const std::string tooLong = dir + "/" + std::string(300, 'a') + ".vlm";
     boxes.answers = {MsgAnswer::Ok};
     short mode = files::SaveAction;
-    EXPECT_EQ(ConfirmFileAction(boxes, 5, tooLong, mode), 0);
+    EXPECT_EQ(files::ConfirmFileAction(boxes, 5, tooLong, mode), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].prompt, english(1009));
 
@@ -147,7 +147,7 @@ TEST_F(FileMessages, AFailingLookupShowsItsErrorAndStops)
         std::filesystem::create_directory(locked);
         std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
         boxes.answers = {MsgAnswer::Ok};
-        EXPECT_EQ(ConfirmFileAction(boxes, 5, locked + "/a.vlm", mode), 0);
+        EXPECT_EQ(files::ConfirmFileAction(boxes, 5, locked + "/a.vlm", mode), 0);
         EXPECT_EQ(boxes.shown.back().prompt, english(1011));
         std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
     }

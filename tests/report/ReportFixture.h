@@ -5,14 +5,15 @@
 // the PDF printer of the scripted services or a recorder of every print call
 // with fixed text metrics, so positions can be checked to the twip.
 #include "platform/forms/Application.h"
-#include "platform/forms/UserInput.h"
+#include "support/UserInput.h"
 #include "platform/locale/Format.h"
-#include "platform/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "platform/text/Catalogue.h"
-#include "program/TempConfig.h"
+#include "support/TempConfig.h"
 #include "report/sivutus.h"
 #include "results/tulokset.h"
-#include "ui/Program.h"
+#include "program/Program.h"
+#include "app/Windows.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
@@ -153,6 +154,7 @@ protected:
     void design(const std::vector<std::string>& lengths, const std::function<void()>& setUp = {})
     {
         program = std::make_unique<Program>(services);
+        InstallWindows(*program);
         program->mainWindow.show();
         const int count = static_cast<int>(lengths.size());
         if (count != 1) {

@@ -3,9 +3,9 @@
 // and a fire-design load, every other field at its new-project default. Message boxes are scripted:
 // expectBox() names the next one by its English text, and a test fails on a
 // box it did not expect or on an expected one that never came.
-#include "platform/forms/UserInput.h"
+#include "support/UserInput.h"
 #include "platform/text/Catalogue.h"
-#include "program/ProgramFixture.h"
+#include "support/ProgramFixture.h"
 #include "results/tulokset.h"
 
 #include <string>

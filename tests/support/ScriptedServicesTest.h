@@ -5,7 +5,7 @@
 // temporary folder, the settings file lives in that folder, and ending the
 // program is only counted.
 #include "platform/forms/Application.h"
-#include "platform/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,26 @@
 #include "platform/forms/Peer.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace plat {
+
+// The window system of the process: made once, before the first window, and
+// kept for as long as windows exist. It also puts the process's number locale
+// back to "C" after the toolkit set it from the environment: the program's own
+// number texts come from platform/locale, which reads the user's locale itself.
+class Platform {
+public:
+    Platform(int& argc, char** argv);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+private:
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
+};
 
 // The size of the screen in twips (15 twips a pixel).
 double screenWidth();

@@ -7,8 +7,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormSlot.h"
 #include "platform/forms/Menu.h"
-#include "platform/forms/UserInput.h"
-#include "platform/services/ScriptedServices.h"
 #include "platform/services/Services.h"
 
 namespace plat {

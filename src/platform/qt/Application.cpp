@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +26,18 @@ std::function<void()>& endHandler()
 }
 
 }  // namespace
+
+struct Platform::Toolkit {
+    Toolkit(int& argc, char** argv) : app(argc, argv) {}
+    QApplication app;
+};
+
+Platform::Platform(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>(argc, argv))
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+Platform::~Platform() = default;
 
 double screenWidth()
 {

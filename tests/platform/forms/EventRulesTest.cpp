@@ -3,7 +3,7 @@
 #include "DemoWindow.h"
 
 #include "platform/forms/Application.h"
-#include "platform/forms/UserInput.h"
+#include "support/UserInput.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/qt/QtCommon.h"
 

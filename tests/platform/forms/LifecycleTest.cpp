@@ -3,7 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormSlot.h"
-#include "platform/forms/UserInput.h"
+#include "support/UserInput.h"
 
 #include "support/ScriptedServicesTest.h"
 

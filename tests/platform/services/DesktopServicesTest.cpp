@@ -2,7 +2,7 @@
 // stand-in's checks and the clipboard.
 #include "../forms/DemoWindow.h"
 
-#include "platform/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "support/CommandOutput.h"
 #include "support/ScriptedServicesTest.h"
 

@@ -1,5 +1,5 @@
 // The scripted services that window tests use in place of the desktop.
-#include "platform/services/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+#include "program/FileMessages.h"
+
+#include "program/Program.h"
+
+short FileErrorMessage(Program& program, short errorNumber)
+{
+    return files::FileErrorMessage(program.services.messageBox(), program.languageBase, errorNumber);
+}
+
+short ConfirmFileAction(Program& program, const std::string& name, short& mode)
+{
+    return files::ConfirmFileAction(program.services.messageBox(), program.languageBase, name, mode);
+}

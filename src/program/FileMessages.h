@@ -1,0 +1,11 @@
+#pragma once
+// The file questions and file error messages in the program's language, with
+// the program's message boxes.
+#include "files/FileMessages.h"
+
+#include <string>
+
+class Program;
+
+short FileErrorMessage(Program& program, short errorNumber);
+short ConfirmFileAction(Program& program, const std::string& name, short& mode);

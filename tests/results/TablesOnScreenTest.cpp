@@ -1,0 +1,55 @@
+// Shows one of the table windows on the real screen for a while, to look at
+// it: under Xvfb with QT_QPA_PLATFORM=xcb, VALMORA_SHOW_SECONDS=5,
+// VALMORA_SHOW_WINDOW=propping, sheet or resistances, VALMORA_SHOW_LANGUAGE
+// (5 English, 13 German, ...) and VALMORA_SHOW_SPANS (1 to 4), then a
+// screenshot of the root window. Skipped otherwise.
+#include "results/Kestavyydet.h"
+#include "results/tekniset.h"
+#include "results/tuenta.h"
+#include "results/TableFixture.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+std::string env(const char* name, const char* fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? v : fallback;
+}
+
+}  // namespace
+
+using OnScreen = TableTest;
+
+TEST_F(OnScreen, ShowsATableWindow)
+{
+    const char* seconds = std::getenv("VALMORA_SHOW_SECONDS");
+    if (!seconds)
+        GTEST_SKIP() << "set VALMORA_SHOW_SECONDS to show a window";
+    config.write("[Lang]\nLanguage=" + env("VALMORA_SHOW_LANGUAGE", "5") + "\n");
+    Program& p = startKnownProject(std::atoi(env("VALMORA_SHOW_SPANS", "4").c_str()));
+    const std::string which = env("VALMORA_SHOW_WINDOW", "propping");
+    plat::Form* shown = nullptr;
+    if (which == "propping") {
+        shown = p.proppingWindow.show();
+    } else if (which == "sheet") {
+        shown = p.sheetDataWindow.show();
+    } else {
+        plat::user::replaceText(spans_().jannemitta(0), "4000");
+        p.calculation.results.momentResistance = {40.71, 38.2, 36.05, 41.5, 0};
+        p.calculation.results.supportMomentResistance = {12.34, 11.5, 10.25, 0, 0};
+        p.calculation.results.bendingStiffness = {2964.68, 2800.5, 2700.25, 2990.1, 0};
+        p.calculation.results.shearResistance = {58293, 57000, 56500, 58000, 0};
+        p.calculation.results.spanLength = {4000, 4000, 4000, 4000, 0};
+        p.calculation.results.bondLimitedSpan = {14503, 3000, 5000, 4000, 0};
+        p.resistancesTop = 300;
+        p.resistancesLeft = 300;
+        shown = p.resistancesWindow.show();
+    }
+    ASSERT_NE(shown, nullptr);
+    shown->refresh();
+    std::this_thread::sleep_for(std::chrono::seconds(std::atoi(seconds)));
+}
