@@ -10,7 +10,8 @@ cd "$root/src"
 layer() {
     case "$1" in
         platform/qt/*) echo qt ;;
-        platform/forms/* | platform/services/*) echo forms ;;
+        platform/forms/*) echo forms ;;
+        platform/services/*) echo services ;;
         platform/*) echo core ;;
         calc/* | files/* | data/* | program/* | ui/* | results/* | report/* | app/*) echo "${1%%/*}" ;;
         *) echo unknown ;;
@@ -21,15 +22,16 @@ layer() {
 declare -A may=(
     [core]="core"
     [forms]="core forms"
-    [qt]="core forms qt"
+    [services]="core forms services"
+    [qt]="core forms services qt"
     [calc]="core calc"
-    [files]="core forms files"
+    [files]="core forms services files"
     [data]="core data"
-    [program]="core forms calc files data program"
-    [ui]="core forms calc files data program ui"
-    [results]="core forms calc files data program ui results"
-    [report]="core forms calc files data program ui results report"
-    [app]="core forms calc files data program ui results report app"
+    [program]="core forms services calc files data program"
+    [ui]="core forms services calc files data program ui"
+    [results]="core forms services calc files data program ui results"
+    [report]="core forms services calc files data program ui results report"
+    [app]="core forms services calc files data program ui results report app"
 )
 
 status=0

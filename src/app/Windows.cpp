@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace vm {
+
 namespace {
 
 template <class Window>
@@ -43,3 +45,5 @@ void InstallWindows(Program& program)
     program.runDesignCommand = [](Program& p) { RunDesign(p); };
     program.printReportCommand = [](Program& p) { RunReportCommand(p); };
 }
+
+}  // namespace vm

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vm {
+
 // The one place that knows every window class: it installs them into the
 // slots of the program object, with the commands that a window layer starts
 // in a layer above it (the design run of the menus and the Run button, the
@@ -6,3 +9,5 @@
 class Program;
 
 void InstallWindows(Program& program);
+
+}  // namespace vm

@@ -6,6 +6,8 @@
 #include "platform/services/Services.h"
 #include "program/Program.h"
 
+using namespace vm;
+
 int main(int argc, char** argv)
 {
     plat::Platform platform(argc, argv);

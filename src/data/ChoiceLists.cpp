@@ -3,6 +3,8 @@
 #include "data/Texts.h"
 #include "platform/locale/Format.h"
 
+namespace vm {
+
 namespace {
 
 ItemList fixedItems(std::initializer_list<double> values)
@@ -93,3 +95,5 @@ int KeptThicknessPosition(int sheetProfile, int previousSheetProfile, int itemCo
     const int p = sameProfile && !beyondList ? currentPosition : currentPosition - 4;
     return p < 0 ? 0 : p;
 }
+
+}  // namespace vm

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace vm {
+
 using ItemList = std::vector<std::string>;
 
 // Main window.
@@ -44,3 +46,5 @@ double RibVoidDepth(int sheetProfile);
 // span's thickness list: itemCount and currentPosition describe the list as it
 // was before (currentPosition -1 for a typed value that is not an item).
 int KeptThicknessPosition(int sheetProfile, int previousSheetProfile, int itemCount, int currentPosition);
+
+}  // namespace vm

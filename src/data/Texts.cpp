@@ -2,6 +2,8 @@
 
 #include "platform/text/Catalogue.h"
 
+namespace vm {
+
 std::string CatalogueText(int languageBase, int offset)
 {
     return plat::text::lookup(languageBase * 1000 + offset);
@@ -11,3 +13,5 @@ bool IsLanguageBase(int languageBase)
 {
     return languageBase == 1 || languageBase == 5 || languageBase == 9 || languageBase == 13;
 }
+
+}  // namespace vm

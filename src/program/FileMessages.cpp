@@ -2,6 +2,8 @@
 
 #include "program/Program.h"
 
+namespace vm {
+
 short FileErrorMessage(Program& program, short errorNumber)
 {
     return files::FileErrorMessage(program.services.messageBox(), program.languageBase, errorNumber);
@@ -11,3 +13,5 @@ short ConfirmFileAction(Program& program, const std::string& name, short& mode)
 {
     return files::ConfirmFileAction(program.services.messageBox(), program.languageBase, name, mode);
 }
+
+}  // namespace vm

@@ -5,7 +5,11 @@
 
 #include <string>
 
+namespace vm {
+
 class Program;
 
 short FileErrorMessage(Program& program, short errorNumber);
 short ConfirmFileAction(Program& program, const std::string& name, short& mode);
+
+}  // namespace vm

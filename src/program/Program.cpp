@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace vm {
+
 Program::Program(plat::Services& services_) : services(services_) {}
 
 Program::~Program() = default;
@@ -51,3 +53,5 @@ void Program::RunDesign() { run(runDesignCommand, *this, "design run"); }
 void Program::PrintDesignReport() { run(printReportCommand, *this, "report command"); }
 
 void Program::End() { plat::endProgram(); }
+
+}  // namespace vm

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+namespace vm {
+
 class liittolev;
 class mitoitus;
 class tulokset;
@@ -102,3 +104,5 @@ public:
     // handling runs afterwards.
     void End();
 };
+
+}  // namespace vm

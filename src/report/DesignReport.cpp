@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace vm {
+
 namespace {
 
 using plat::PrintSeparator;
@@ -328,3 +330,5 @@ void PrintReport(Program& program, sivutus& progress)
     }
     services.desktop().setScreenPointer(plat::MousePointer::Default);
 }
+
+}  // namespace vm

@@ -5,6 +5,8 @@
 // page 2 the image of the results window in its print layout.
 #include <string>
 
+namespace vm {
+
 class Program;
 class sivutus;
 
@@ -21,3 +23,5 @@ std::string PadTableValue(const std::string& text);
 // One line of the contact block: blanks trimmed, cut before a NUL character,
 // then blanks in front up to 49 characters (a text of 50 or more stays).
 void AlignContactLine(std::string& text);
+
+}  // namespace vm

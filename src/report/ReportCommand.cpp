@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace vm {
+
 namespace {
 
 sivutus* shownDialog = nullptr;
@@ -46,3 +48,5 @@ void RunReportCommand(Program& program)
     }
     restore();
 }
+
+}  // namespace vm

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vm {
+
 // The report command of the results window (its report button and File >
 // Print): the main windows disabled, the progress dialog shown, the results
 // window in its print layout, both pages printed, then the screen layout, the
@@ -11,3 +14,5 @@ void RunReportCommand(Program& program);
 
 // The progress dialog while a report prints; nullptr at any other time.
 sivutus* ShownProgressDialog();
+
+}  // namespace vm

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace vm {
+
 using plat::Colour;
 using plat::PointF;
 
@@ -168,3 +170,5 @@ void SetResultsLayout(Program& program, short layout)
         w.Panel3D1.setVisible(true);
     }
 }
+
+}  // namespace vm

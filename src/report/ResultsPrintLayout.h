@@ -4,6 +4,8 @@
 // sheet and captions for the reinforcement bars below the chart.
 #include "platform/forms/Picture.h"
 
+namespace vm {
+
 class Program;
 
 // 0 the print layout (the window is hidden and rearranged); any other value
@@ -14,3 +16,5 @@ void SetResultsLayout(Program& program, short layout);
 // pixels, black on white; picture 1002 for profile 45 (sheetProfile 0),
 // 1003 for profile 93 (sheetProfile 1).
 plat::Picture CrossSectionPicture(int sheetProfile);
+
+}  // namespace vm

@@ -3,6 +3,8 @@
 #include "results/tulokset.h"
 #include "program/Program.h"
 
+namespace vm {
+
 using plat::Colour;
 
 namespace {
@@ -52,3 +54,5 @@ void sivutus::ShowPage(const std::string& page)
     sivu.setCaption(page);
     sivu.refresh();
 }
+
+}  // namespace vm

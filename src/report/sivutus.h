@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace vm {
+
 class Program;
 
 class sivutus : public plat::Form {
@@ -28,3 +30,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

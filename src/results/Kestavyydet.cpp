@@ -5,6 +5,8 @@
 #include "program/Program.h"
 #include "ui/Shell.h"
 
+namespace vm {
+
 namespace {
 
 constexpr double clientWidthAtDesign = 11880;
@@ -174,3 +176,5 @@ void Kestävyydet::ResistancesTableCopy()
     }
     program_.services.clipboard().setText(JoinLines(lines, true));
 }
+
+}  // namespace vm

@@ -9,6 +9,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 
+namespace vm {
+
 class Program;
 
 class Kestävyydet : public plat::Form {
@@ -49,3 +51,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

@@ -13,6 +13,8 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 namespace {
 
 // Positions are kept in single precision, as the chart's controls hold them.
@@ -473,3 +475,5 @@ void tulokset::ShowCastingProps()
         }
     }
 }
+
+}  // namespace vm

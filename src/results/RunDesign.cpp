@@ -8,6 +8,8 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 namespace {
 
 // The control a failed check names.
@@ -154,3 +156,5 @@ void RunDesign(Program& p)
     // later change hides the window, the entry does nothing.
     SetResultsWindowItems(p, true);
 }
+
+}  // namespace vm

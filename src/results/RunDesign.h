@@ -6,6 +6,8 @@
 #include "calc/DesignFields.h"
 #include "calc/DesignMessage.h"
 
+namespace vm {
+
 class Program;
 
 // The fields of the two input windows as the run reads them, for the spans of
@@ -19,3 +21,5 @@ void ShowDesignMessage(Program& program, const calc::DesignMessage& message);
 // One design run (Calculate, F7, the Run button). The callers set the busy
 // pointer around it.
 void RunDesign(Program& program);
+
+}  // namespace vm

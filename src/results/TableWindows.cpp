@@ -8,6 +8,8 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 void SetTableWindowPointers(Program& program, plat::MousePointer pointer)
 {
     program.services.desktop().setScreenPointer(pointer);
@@ -96,3 +98,5 @@ std::string NumberedHead(const std::string& text, int number)
 {
     return text + " " + std::to_string(number);
 }
+
+}  // namespace vm

@@ -15,6 +15,9 @@ class Form;
 class Label;
 class Menu;
 }  // namespace plat
+
+namespace vm {
+
 class Program;
 
 // The pointer over the screen, the main and span data windows, and the
@@ -55,3 +58,5 @@ std::string JoinLines(const std::vector<std::string>& lines, bool closed);
 
 // The caption of a column head: the text, one blank and the number.
 std::string NumberedHead(const std::string& text, int number);
+
+}  // namespace vm

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace vm {
+
 using plat::MsgIcon;
 
 namespace {
@@ -233,3 +235,5 @@ void tekniset::SheetDataTableCopy()
     };
     program_.services.clipboard().setText(JoinLines(lines, false));
 }
+
+}  // namespace vm

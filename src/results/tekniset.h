@@ -7,6 +7,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 
+namespace vm {
+
 class Program;
 
 class tekniset : public plat::Form {
@@ -56,3 +58,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

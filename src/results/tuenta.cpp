@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace vm {
+
 using plat::MsgIcon;
 
 namespace {
@@ -288,3 +290,5 @@ void tuenta::PropSpacingTableCopy()
     };
     program_.services.clipboard().setText(JoinLines(lines, true));
 }
+
+}  // namespace vm

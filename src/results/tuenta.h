@@ -9,6 +9,8 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 
+namespace vm {
+
 class Program;
 
 class tuenta : public plat::Form {
@@ -65,3 +67,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

@@ -9,6 +9,8 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 using plat::Alignment;
 using plat::Colour;
 
@@ -351,3 +353,5 @@ void tulokset::setReportEnabled(bool enabled)
 }
 
 void tulokset::setResistancesEnabled(bool enabled) { SetResistancesMenuItems(program_, enabled); }
+
+}  // namespace vm

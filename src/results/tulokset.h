@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 
+namespace vm {
+
 class Program;
 struct WindowMenus;
 
@@ -133,3 +135,5 @@ private:
     Program& program_;
     std::unique_ptr<WindowMenus> menus_;
 };
+
+}  // namespace vm

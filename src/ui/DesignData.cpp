@@ -5,6 +5,8 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 namespace {
 
 void fill(plat::ComboBox& list, const ItemList& items)
@@ -84,3 +86,5 @@ void FillProfileLists(Program& program)
 
     sameThickness.setValue(sameValue);
 }
+
+}  // namespace vm

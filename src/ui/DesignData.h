@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vm {
+
 // Procedures on the design data held by the two input windows.
 class Program;
 
@@ -10,3 +13,5 @@ void RecountSpans(Program& program);
 // the sheet profile, keeping what was selected, and sets the rail width and
 // the propping deflection of the profile.
 void FillProfileLists(Program& program);
+
+}  // namespace vm

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace vm {
+
 namespace {
 
 // The ten controls of span column i.
@@ -125,3 +127,5 @@ void LayoutSpanWindow(Program& program)
     }
     main.setMousePointer(plat::MousePointer::Default);
 }
+
+}  // namespace vm

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vm {
+
 class Program;
 
 // Fits the span data window to spanCount: hides and disables the columns
@@ -6,3 +9,5 @@ class Program;
 // same-for-all column and the action frame next to the last used column and
 // sizes the window. previousSpanCount is the count it was laid out for.
 void LayoutSpanWindow(Program& program);
+
+}  // namespace vm

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+namespace vm {
+
 using plat::Key;
 using plat::Shortcut;
 
@@ -376,3 +378,5 @@ void HelpMenu(Program& program, int item, int caller)
         break;
     }
 }
+
+}  // namespace vm

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace vm {
+
 class liittolev;
 class mitoitus;
 class Program;
@@ -76,3 +78,5 @@ void CalculateCommand(Program& program);
 // help, 3 the about box centred on the calling window (caller 0 main, 1 span
 // data, 2 results window).
 void HelpMenu(Program& program, int item, int caller);
+
+}  // namespace vm

@@ -9,6 +9,8 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 namespace {
 
 void fill(plat::ComboBox& list, const ItemList& items, int position)
@@ -116,3 +118,5 @@ void NewProject(Program& program)
         program.HideResults();
     DisableResistancesMenuItems(program);
 }
+
+}  // namespace vm

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vm {
+
 class Program;
 
 // Starts a new, untitled project: every input of the two windows back to its
@@ -6,3 +9,5 @@ class Program;
 // the span count selected (which lays out the span data window and fills the
 // profile lists), projectPath cleared and the windows titled.
 void NewProject(Program& program);
+
+}  // namespace vm

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <ctime>
 
+namespace vm {
+
 namespace {
 
 const char* const fileMark = "ValmoraEUR";
@@ -383,3 +385,5 @@ void RefuseQuotesInProjectFields(mitoitus& s)
         refuseQuotes(p, s.pintalaatanpaksuus(k));
     }
 }
+
+}  // namespace vm

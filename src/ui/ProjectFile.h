@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vm {
+
 // The project file: every field of the general and span data (but the bond
 // safety factor), whether the results were shown and the window positions,
 // in one fixed order of line records (files/ProjectRecords.h).
@@ -24,3 +27,5 @@ bool OpenProjectFile(Program& program);
 // file reads back as it was written.
 void RefuseQuotesInProjectFields(liittolev& window);
 void RefuseQuotesInProjectFields(mitoitus& window);
+
+}  // namespace vm

@@ -7,6 +7,8 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 namespace {
 
 void setMainWindowsEnabled(Program& program, bool on)
@@ -55,3 +57,5 @@ void MainWindowUnload(Program& program)
     if (program.reloadingWindows <= 0)
         program.End();
 }
+
+}  // namespace vm

@@ -4,6 +4,9 @@
 namespace plat {
 class Form;
 }
+
+namespace vm {
+
 class Program;
 
 // Enables the main and span data windows, and the results window when it is
@@ -22,3 +25,5 @@ void ExitProgram(Program& program);
 // The unload handling of a main window: ends the program unless the windows
 // are being reloaded.
 void MainWindowUnload(Program& program);
+
+}  // namespace vm

@@ -5,6 +5,8 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 namespace {
 
 files::DesignDefaults defaultsOf(liittolev& w)
@@ -63,3 +65,5 @@ void SaveSettings(Program& program)
     s.languageBase = program.languageBase;
     files::WriteExitSettings(s);
 }
+
+}  // namespace vm

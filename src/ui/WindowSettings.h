@@ -1,4 +1,7 @@
 #pragma once
+
+namespace vm {
+
 // The settings that live in the fields of the main window and in the places
 // of the main windows: the design defaults of a new project and everything
 // Exit keeps.
@@ -13,3 +16,5 @@ void ApplyCreepOption(liittolev& window, int value);
 // Every setting that Exit keeps: the window places, the span count, the fire
 // time of the first span, the design defaults and the language.
 void SaveSettings(Program& program);
+
+}  // namespace vm

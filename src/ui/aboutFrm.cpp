@@ -6,6 +6,8 @@
 #include "ui/manifold.h"
 #include "ui/osoite.h"
 
+namespace vm {
+
 using plat::Colour;
 using plat::Picture;
 
@@ -166,3 +168,5 @@ void CloseOverAboutBox(Program& program)
     if (aboutFrm* box = program.aboutBox.ifLoaded())
         box->setEnabled(true);
 }
+
+}  // namespace vm

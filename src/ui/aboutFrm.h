@@ -6,6 +6,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
+namespace vm {
+
 class Program;
 
 class aboutFrm : public plat::Form {
@@ -49,3 +51,5 @@ private:
 // (twips); closing one enables the about box again.
 void OpenOverAboutBox(Program& program, plat::Form& dialog, double offset);
 void CloseOverAboutBox(Program& program);
+
+}  // namespace vm

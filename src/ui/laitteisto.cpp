@@ -3,6 +3,8 @@
 #include "program/Program.h"
 #include "ui/aboutFrm.h"
 
+namespace vm {
+
 laitteisto::laitteisto(Program& program)
     : Label1(*this), Label2(*this), Label3(*this), Label4(*this), Label5(*this), Label6(*this), Label7(*this),
       Label8(*this), Command1(*this), program_(program)
@@ -60,3 +62,5 @@ void laitteisto::Command1_Click()
     hide();
     unload();
 }
+
+}  // namespace vm

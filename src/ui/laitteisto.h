@@ -4,6 +4,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
+namespace vm {
+
 class Program;
 
 class laitteisto : public plat::Form {
@@ -28,3 +30,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

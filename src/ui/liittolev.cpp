@@ -11,6 +11,8 @@
 #include "ui/Shell.h"
 #include "ui/mitoitus.h"
 
+namespace vm {
+
 using plat::ComboBox;
 
 namespace {
@@ -270,3 +272,5 @@ void liittolev::Command2_Click()
 {
     ExitProgram(program_);
 }
+
+}  // namespace vm

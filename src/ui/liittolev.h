@@ -6,6 +6,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
+namespace vm {
+
 class Program;
 
 class liittolev : public plat::Form {
@@ -117,3 +119,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

@@ -3,6 +3,8 @@
 #include "program/Program.h"
 #include "ui/aboutFrm.h"
 
+namespace vm {
+
 manifold::manifold(Program& program) : Label1(*this), Picture1(*this), Command1(*this), program_(program)
 {
     setClientSize(3975, 1530);
@@ -31,3 +33,5 @@ void manifold::Command1_Click()
     hide();
     unload();
 }
+
+}  // namespace vm

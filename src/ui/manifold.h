@@ -4,6 +4,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
+namespace vm {
+
 class Program;
 
 class manifold : public plat::Form {
@@ -22,3 +24,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

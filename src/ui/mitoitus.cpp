@@ -6,6 +6,8 @@
 #include "program/Program.h"
 #include "ui/Shell.h"
 
+namespace vm {
+
 using plat::ComboBox;
 
 namespace {
@@ -297,3 +299,5 @@ void mitoitus::Command3D1_Click()
     }
     setMousePointer(plat::MousePointer::Default);
 }
+
+}  // namespace vm

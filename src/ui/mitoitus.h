@@ -7,6 +7,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
+namespace vm {
+
 class Program;
 
 class mitoitus : public plat::Form {
@@ -100,3 +102,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

@@ -3,6 +3,8 @@
 #include "program/Program.h"
 #include "ui/aboutFrm.h"
 
+namespace vm {
+
 osoite::osoite(Program& program)
     : Label1(*this), Label2(*this), Label3(*this), Label4(*this), Label5(*this), Command1(*this), program_(program)
 {
@@ -41,3 +43,5 @@ void osoite::Command1_Click()
     hide();
     unload();
 }
+
+}  // namespace vm

@@ -4,6 +4,8 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
+namespace vm {
+
 class Program;
 
 class osoite : public plat::Form {
@@ -25,3 +27,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

@@ -12,6 +12,8 @@
 
 #include <exception>
 
+namespace vm {
+
 namespace {
 
 // The catalogue entry (in the Finnish block, whatever the language) that says
@@ -240,3 +242,5 @@ void yhteys::Command3_Click()
 }
 
 void yhteys::Command4_Click() { Command2_Click(); }
+
+}  // namespace vm

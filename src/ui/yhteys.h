@@ -7,6 +7,8 @@
 #include "platform/forms/Form.h"
 #include "platform/services/FileDialog.h"
 
+namespace vm {
+
 class Program;
 
 class yhteys : public plat::Form {
@@ -63,3 +65,5 @@ private:
 
     Program& program_;
 };
+
+}  // namespace vm

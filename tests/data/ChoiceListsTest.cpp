@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vm;
+
 TEST(ChoiceLists, SpanListsKeepTheirLeadingBlanksOrHaveNone)
 {
     EXPECT_EQ(DeflectionLimitList(), (ItemList{" 200", " 250", " 300", " 350", " 400", " 450", " 500"}));

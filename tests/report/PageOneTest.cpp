@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace vm;
+
 namespace {
 
 class PageOne : public ReportTest {

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <sstream>
 
+using namespace vm;
+
 namespace {
 
 using vmtest::commandOutput;

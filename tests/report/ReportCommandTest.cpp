@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+using namespace vm;
+
 namespace {
 
 class ReportCommand : public ReportTest {

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace vm;
+
 // Fixed metrics: at s points a character is 10 s twips wide (the average too)
 // and a line 24 s twips high. The page is 11000 twips wide.
 class RecordingPrinter : public plat::Printer {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace vm;
+
 TEST(PadTableValue, PadsByLength)
 {
     const struct {

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace vm;
+
 namespace {
 
 class CastingProps : public ResultsTest {

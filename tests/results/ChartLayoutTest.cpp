@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace vm;
+
 namespace {
 
 class ChartLayout : public ResultsTest {

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace vm;
+
 namespace {
 
 using calc::admissibleIndex;

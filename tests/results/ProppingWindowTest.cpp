@@ -4,6 +4,8 @@
 #include "results/tuenta.h"
 #include "results/TableFixture.h"
 
+using namespace vm;
+
 using plat::MsgIcon;
 
 namespace {

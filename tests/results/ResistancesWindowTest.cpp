@@ -6,6 +6,8 @@
 #include "results/Kestavyydet.h"
 #include "results/TableFixture.h"
 
+using namespace vm;
+
 namespace {
 
 // Records of two spans as a design run leaves them.

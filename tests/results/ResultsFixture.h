@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace vm;
+
 class ResultsTest : public ProgramTest {
 protected:
     void TearDown() override

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+using namespace vm;
+
 namespace {
 
 class ResultsOnScreen : public ResultsTest, public ::testing::WithParamInterface<std::vector<std::string>> {};

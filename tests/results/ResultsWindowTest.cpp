@@ -7,6 +7,8 @@
 #include "ui/Menus.h"
 #include "ui/Shell.h"
 
+using namespace vm;
+
 namespace {
 
 class ResultsWindow : public ResultsTest {

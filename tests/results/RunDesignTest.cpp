@@ -3,6 +3,8 @@
 #include "results/ResultsFixture.h"
 #include "results/tulokset.h"
 
+using namespace vm;
+
 namespace {
 
 using Setter = void (*)(liittolev&, mitoitus&);

@@ -4,6 +4,8 @@
 #include "results/tekniset.h"
 #include "results/TableFixture.h"
 
+using namespace vm;
+
 using plat::MsgIcon;
 
 using SheetDataWindowTest = TableTest;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+using namespace vm;
+
 class TableTest : public ProgramTest {
 protected:
     void TearDown() override

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <thread>
 
+using namespace vm;
+
 namespace {
 
 std::string env(const char* name, const char* fallback)

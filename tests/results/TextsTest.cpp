@@ -5,6 +5,8 @@
 #include "results/tuenta.h"
 #include "results/TableFixture.h"
 
+using namespace vm;
+
 using TableTextsTest = TableTest;
 
 TEST_F(TableTextsTest, EditMenusOfTheThreeWindows)

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace vm;
+
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -7,6 +7,8 @@
 #include "ui/manifold.h"
 #include "ui/osoite.h"
 
+using namespace vm;
+
 class AboutBoxTest : public DialogTest {
 protected:
     // Help > About of a main window.

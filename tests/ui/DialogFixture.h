@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace vm;
+
 class DialogTest : public ProgramTest {
 protected:
     void SetUp() override

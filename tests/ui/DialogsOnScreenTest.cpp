@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 
+using namespace vm;
+
 using OnScreenTest = DialogTest;
 
 TEST_F(OnScreenTest, ShowsADialog)

@@ -5,6 +5,8 @@
 #include "support/UserInput.h"
 #include "support/ProgramFixture.h"
 
+using namespace vm;
+
 using MainWindowTest = ProgramTest;
 
 TEST_F(MainWindowTest, NewProjectGivesTheDefaultsOfTheGeneralData)

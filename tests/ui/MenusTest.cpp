@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+using namespace vm;
+
 using plat::Key;
 using plat::MsgAnswer;
 using plat::Shortcut;

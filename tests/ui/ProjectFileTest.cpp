@@ -10,6 +10,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace vm;
+
 namespace {
 
 std::string join(const std::vector<std::string>& parts)

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+using namespace vm;
+
 namespace {
 
 const std::string questionPrompt =

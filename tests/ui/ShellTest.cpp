@@ -5,6 +5,8 @@
 #include "support/ProgramFixture.h"
 #include "ui/Shell.h"
 
+using namespace vm;
+
 using ShellTest = ProgramTest;
 
 TEST_F(ShellTest, StartsWithoutSettingsFileInEnglishWithOneSpanAtTheDefaultPlaces)

@@ -5,6 +5,8 @@
 #include "support/ProgramFixture.h"
 #include "results/tulokset.h"
 
+using namespace vm;
+
 class SpanWindowTest : public ProgramTest {
 protected:
     // Starts with the given number of spans chosen in the main window.

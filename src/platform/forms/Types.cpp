@@ -7,7 +7,6 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormSlot.h"
 #include "platform/forms/Menu.h"
-#include "platform/services/Services.h"
 
 namespace plat {
 
