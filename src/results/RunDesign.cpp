@@ -116,7 +116,9 @@ calc::DesignFields ReadDesignFields(Program& p)
     return f;
 }
 
-void RunDesign(Program& p)
+namespace {
+
+void designRun(Program& p)
 {
     calc::DesignFields fields = ReadDesignFields(p);
     const calc::TextSource texts = calc::catalogueTexts(p.languageBase);
@@ -155,6 +157,24 @@ void RunDesign(Program& p)
     // F6 of the other two windows reaches the results from now on; while a
     // later change hides the window, the entry does nothing.
     SetResultsWindowItems(p, true);
+}
+
+}  // namespace
+
+void RunDesign(Program& p)
+{
+    try {
+        designRun(p);
+    } catch (const std::exception&) {
+        // Whatever stopped the run, the user hears of it, and nothing of it is
+        // offered as a result: the results window is hidden and the
+        // Resistances items are off. The fields keep what they hold.
+        if (p.resultsWindow.isLoaded())
+            p.HideResults();
+        SetResistancesMenuItems(p, false);
+        p.services.messageBox().show(p.Text(1065), plat::MsgButtons::Ok, plat::MsgIcon::Exclamation,
+                                     plat::applicationName);
+    }
 }
 
 }  // namespace vm

@@ -18,8 +18,10 @@ calc::DesignFields ReadDesignFields(Program& program);
 // title shows the application's name), OK alone.
 void ShowDesignMessage(Program& program, const calc::DesignMessage& message);
 
-// One design run (Calculate, F7, the Run button). The callers set the busy
-// pointer around it.
+// One design run (Calculate, F7, the Run button). A failure that the run does
+// not expect (anything but a failed input check or a span that cannot be
+// calculated) shows message 1065 and leaves no results shown or offered. The
+// callers set the busy pointer around it.
 void RunDesign(Program& program);
 
 }  // namespace vm

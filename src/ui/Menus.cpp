@@ -347,10 +347,7 @@ void CalculateCommand(Program& program)
 {
     plat::DesktopService& desktop = program.services.desktop();
     desktop.setScreenPointer(plat::MousePointer::Busy);
-    try {
-        program.RunDesign();
-    } catch (const std::exception&) {
-    }
+    program.RunDesign();
     desktop.setScreenPointer(plat::MousePointer::Default);
 }
 

@@ -70,8 +70,7 @@ void SetSaveMenuItems(Program& program, bool enabled);
 // projectPath, or by the new-project text.
 void RenewWindowCaptions(Program& program);
 
-// Design > Calculate: the design run under the screen's busy pointer; an
-// error ends it without a message.
+// Design > Calculate: the design run under the screen's busy pointer.
 void CalculateCommand(Program& program);
 
 // The Help menu of the three main windows: item 0 contents, 1 how to use

@@ -2,6 +2,7 @@
 // its message and the focus on that field; a project that passes is designed.
 #include "results/ResultsFixture.h"
 #include "results/tulokset.h"
+#include "ui/Menus.h"
 
 using namespace vm;
 
@@ -125,4 +126,30 @@ TEST_F(ResultsTest, ACommaLocaleReadsTheFieldsAndWritesTheReactionsInItsForm)
     EXPECT_EQ(r.jannemitta(0).caption(), "4000 mm");
     EXPECT_NE(r.tukivoima(1).caption().find(','), std::string::npos) << r.tukivoima(1).caption();
     EXPECT_NEAR(r.viiva(1).x1(), 3999.5 / 8000 * 7680 + 960, 0.001);
+}
+
+// A run that fails where no check expects it (a humidity that is none of the
+// list's, as a damaged project file can leave it) says so, whichever command
+// started it, and leaves no results shown or offered.
+TEST_F(ResultsTest, AnUnexpectedFailureIsReportedAndShowsNoResults)
+{
+    for (const char* name : {"Calculate", "Run button"}) {
+        const bool byMenu = name[0] == 'C';
+        SCOPED_TRACE(name);
+        startWith({"4000"});
+        services.messages().answerAll(plat::MsgAnswer::Ok);
+        calculate();
+        ASSERT_TRUE(program->ResultsVisible());
+        services.messages().clear();
+
+        main().suhtkosteus.setListIndex(-1);
+        expectBox(english(1065));
+        EXPECT_TRUE(byMenu ? plat::user::pressKey(main(), plat::Key::F7) : plat::user::click(spans().Command3D1));
+        EXPECT_EQ(lastBox().icon, plat::MsgIcon::Exclamation);
+        EXPECT_FALSE(program->ResultsVisible());
+        EXPECT_FALSE(MenusOf(*program, MainWindowKind::Main)->design.item(WindowMenus::resistancesItem).enabled());
+        EXPECT_EQ(services.desk().screenPointer(), plat::MousePointer::Default);
+        EXPECT_EQ(spans().mousePointer(), plat::MousePointer::Default);
+        services.messages().clear();
+    }
 }

@@ -35,9 +35,9 @@ std::set<int> offsetsInUse()
     return offsets;
 }
 
-// Looked up by the about box and its address card, and by the design run's message
-// for a span that cannot be calculated.
-const int kFurtherOffsets[] = {461, 875, 877, 1063};
+// Looked up by the about box and its address card, and by the design run's messages
+// for a span that cannot be calculated and for a run stopped by an unexpected error.
+const int kFurtherOffsets[] = {461, 875, 877, 1063, 1065};
 
 std::set<int> expectedOffsets(int base)
 {
@@ -79,7 +79,7 @@ TEST(Catalogue, EveryBlockHoldsExactlyTheOffsetsInUse)
     for (int base : kBases) {
         SCOPED_TRACE(base);
         EXPECT_EQ(blocks[base], expectedOffsets(base));
-        EXPECT_EQ(blocks[base].size(), base == 1 ? 320u : 319u);  // 316 or 315 in use, plus four
+        EXPECT_EQ(blocks[base].size(), base == 1 ? 321u : 320u);  // 316 or 315 in use, plus five
         for (int offset : expectedOffsets(base)) {
             SCOPED_TRACE(offset);
             EXPECT_NO_THROW(text(base, offset));
@@ -168,18 +168,19 @@ TEST(Catalogue, JoinedTextsStayJoinedInEveryLanguage)
 
 TEST(Catalogue, SwedishAndGermanKeepTheEnglishRunMessages)
 {
-    for (int offset = 1000; offset <= 1063; ++offset) {
+    for (int offset = 1000; offset <= 1065; ++offset) {
         if (!contains(5000 + offset))
             continue;
         for (int base : {9, 13}) {
             SCOPED_TRACE(std::to_string(base) + " " + std::to_string(offset));
-            if (offset == 1059 || offset == 1063)
+            if (offset == 1059 || offset == 1063 || offset == 1065)
                 EXPECT_NE(text(base, offset), text(5, offset));
             else
                 EXPECT_EQ(text(base, offset), text(5, offset));
         }
     }
     EXPECT_NE(text(1, 1063), text(5, 1063));
+    EXPECT_NE(text(1, 1065), text(5, 1065));
 }
 
 // The calculation reads a bar's diameter as the digits before the block's spacing
