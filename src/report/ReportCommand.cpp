@@ -6,7 +6,7 @@
 #include "report/sivutus.h"
 #include "results/tulokset.h"
 #include "program/Program.h"
-#include "ui/Shell.h"
+#include "program/MainWindows.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "platform/locale/Format.h"
 #include "results/TableWindows.h"
 #include "program/Program.h"
-#include "ui/Shell.h"
+#include "program/MainWindows.h"
 
 namespace vm {
 

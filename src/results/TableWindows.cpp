@@ -4,7 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Menu.h"
 #include "program/Program.h"
-#include "ui/Shell.h"
+#include "program/MainWindows.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 

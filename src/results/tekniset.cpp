@@ -6,7 +6,7 @@
 #include "platform/locale/Format.h"
 #include "results/TableWindows.h"
 #include "program/Program.h"
-#include "ui/Shell.h"
+#include "program/MainWindows.h"
 #include "ui/liittolev.h"
 
 #include <optional>

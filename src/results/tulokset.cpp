@@ -5,7 +5,7 @@
 #include "ui/Menus.h"
 #include "program/Program.h"
 #include "results/RunDesign.h"
-#include "ui/Shell.h"
+#include "program/MainWindows.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 

@@ -1,7 +1,7 @@
 #include "ui/aboutFrm.h"
 
 #include "program/Program.h"
-#include "ui/Shell.h"
+#include "program/MainWindows.h"
 #include "ui/laitteisto.h"
 #include "ui/manifold.h"
 #include "ui/osoite.h"
