@@ -141,7 +141,7 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
 {
     const DesignInputs& in = inputs_;
     const SpanInputs& s = in.spans[i];
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
 
     section.fireClass[i] = static_cast<short>(s.fireTimePosition - 1);
     const double L = s.length;
@@ -151,16 +151,14 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
     if (in.bondLengthsGiven)
         section.givenBondLength[i] = s.bondLength;
 
-    results.sheetArea[i] = checked(p45 ? coreThickness * 1178 / 0.9 : coreThickness * 1202 / 0.7);
-    bondBase_ = p45 ? 588 : 504;
-    ribWidthRatio_ = p45 ? 0.49 : 0.46;
+    results.sheetArea[i] = checked(coreThickness * p.areaTerm / p.areaCore);
 
     section.sheetDesignStrength[i] = checked(in.sheetYieldStrength / 1.1);
     section.reinforcementDesignStrength[i] = checkedDiv(in.barYieldStrength, in.barPartialFactor);
     section.concreteDesignStrength[i] = checkedDiv(in.concreteStrength, in.concretePartialFactor);
 
     const double h = s.slabThickness;
-    section.equivalentThickness[i] = checked(h - (p45 ? 20 : 40));
+    section.equivalentThickness[i] = checked(h - p.thicknessDeduction);
     section.spanBarDepth[i] = checked(h - in.barDistance);
     section.stripWidth[i] = in.stripWidth;
 
@@ -169,7 +167,8 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
     section.screedLoad[i] = checked(s.screedThickness * 0.024);
     section.longTermShare[i] = checked(s.longTermSharePercent / 100);
     section.selfWeight[i] = checked(section.equivalentThickness[i] * 24 / 1000 +
-                                    (p45 ? 0.08 : in.nominalSheetThickness * 0.1 / 0.7));
+                                    (p.selfWeightByThickness ? in.nominalSheetThickness * p.sheetWeight / 0.7
+                                                             : p.sheetWeight));
     const double g = section.selfWeight[i];
     const double gs = section.screedLoad[i];
     const double q = section.liveLoad[i];
@@ -196,7 +195,7 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
 void DesignCalculation::bendingAndDeflection(int i)
 {
     const DesignInputs& in = inputs_;
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
     const double Ap = results.sheetArea[i];
     const double fyd = section.sheetDesignStrength[i];
     const double As = section.spanBarArea[i];
@@ -215,7 +214,7 @@ void DesignCalculation::bendingAndDeflection(int i)
     const double fck = in.concreteStrength;
 
     // Section and bending resistance.
-    const double thinSlabFactor = p45 ? 1.0 : (h < 180 ? 0.87 : 1.0);
+    const double thinSlabFactor = h < p.thinSlabLimit ? p.thinSlabFactor : 1.0;
     const double Fp = thinSlabFactor * fyd * Ap;
     const double sheetOmega = checkedDiv(Fp, b * heq * fcd);
     const double omega = sheetOmega + checkedDiv(As * fsd, b * ds * fcd);
@@ -238,10 +237,9 @@ void DesignCalculation::bendingAndDeflection(int i)
     const double S = 1e-9 * kEs * steel / 4;
     checks.uncrackedStiffness[i] = checked(S + C);
     checks.crackedStiffness[i] = checked(1e-9 * kEs * steel * (1 - 1.1765 * omega) * (1 - 0.392 * omega));
-    const double sp = p45 ? sheet45.stiffnessTerm : sheet93.stiffnessTerm;
     results.bendingStiffness[i] = checked(
         (checks.crackedStiffness[i] + checks.uncrackedStiffness[i]) * checkedDiv(1, Klt) * 0.5 +
-        sp * (t / 0.7) * (fyp / 350));
+        p.stiffnessTerm * (t / 0.7) * (fyp / 350));
     const double dm = d / 1000;
     checks.relativeStiffness[i] = checkedDiv(results.bendingStiffness[i], fcd * b * dm * dm * dm);
 
@@ -267,7 +265,7 @@ void DesignCalculation::bendingAndDeflection(int i)
 void DesignCalculation::shearAndBond(int i)
 {
     const DesignInputs& in = inputs_;
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
     const double Ap = results.sheetArea[i];
     const double As = section.spanBarArea[i];
     const double b = section.stripWidth[i];
@@ -277,7 +275,7 @@ void DesignCalculation::shearAndBond(int i)
     const double fck = in.concreteStrength;
 
     // Vertical shear.
-    const double bw = (p45 ? 0.57 : 0.54) * b;
+    const double bw = p.webWidthShare * b;
     double rho = checkedDiv(As + Ap, d * bw);
     if (rho > 0.02)
         rho = 0.02;
@@ -287,7 +285,7 @@ void DesignCalculation::shearAndBond(int i)
     checks.shearSpan[i] = checkedDiv(results.shearResistance[i], pd * 0.5);
 
     // Bond.
-    const double v = bondBase_ * 4 * 0.63 * section.sheetDesignStrength[i] * 0.001;
+    const double v = p.bondBase * 4 * 0.63 * section.sheetDesignStrength[i] * 0.001;
     const double F = (coreThickness / 0.63) * 8 * v * (in.sheetYieldStrength / 350);
     const double D = pd * in.bondFactor * checks.sheetMomentShare[i];
     const double shortening = 1 - 0.59 * checks.sheetOmega[i];
@@ -305,7 +303,7 @@ void DesignCalculation::fireSimplySupported(int i)
         fire.fireSpan[fireIndex(i, 0)] = results.spanLength[i];
         return;
     }
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
     const double h = in.spans[i].slabThickness;
     const double Ap = results.sheetArea[i];
     const double As = section.spanBarArea[i];
@@ -325,7 +323,7 @@ void DesignCalculation::fireSimplySupported(int i)
         const double fc = fire.fireConcreteStrength[x];
         const double T = fs * Ap + fb * As;
         fire.fireEffectiveDepth[x] = checked(T != 0 ? checkedDiv(fs * Ap * heq + fb * As * ds, T) : 0);
-        fire.fireDeadLoad[x] = checked(1e-3 * heq * 24 + in.nominalSheetThickness * (p45 ? 0.08 : 0.1) / 0.7 +
+        fire.fireDeadLoad[x] = checked(1e-3 * heq * 24 + in.nominalSheetThickness * p.sheetWeight / 0.7 +
                                        section.screedLoad[i]);
         fire.fireTotalLoad[x] = checked(fire.fireLiveLoad[x] + fire.fireDeadLoad[x]);
         const double omega = checkedDiv(fs * Ap, b * heq * fc) + checkedDiv(fb * As, b * ds * fc);
@@ -349,7 +347,7 @@ double DesignCalculation::fireCompressionDepth(int f, double area) const
 void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunView& view, const TextSource& texts)
 {
     const DesignInputs& in = inputs_;
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
     const int k = (i == 0) ? 0 : (side == 0 ? i - 1 : i);
     const double fsd = section.reinforcementDesignStrength[i];
     const double fcd = section.concreteDesignStrength[i];
@@ -363,8 +361,8 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     const double phiS = section.supportBarDiameter[i];
 
     // Compression depth at the support.
-    const double c1 = p45 ? 56.6546 : 86.435;
-    const double c2 = p45 ? 0.3174 : 0.5476;
+    const double c1 = p.supportDepthC1;
+    const double c2 = p.supportDepthC2;
     const double x = checkedSqrt(c1 * c1 + checkedDiv(Ass * c2 * fsd, fcd)) - c1;
 
     // Anchorage of the support bars.
@@ -378,9 +376,9 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
         checks.supportBarAnchorage[i] = 0;
     }
 
-    // Ductility.
-    const double omegaS = p45 ? checkedDiv(Ass * fsd, (3.707 * x + 420) * heq * fcd)
-                              : checkedDiv(Ass * fsd, (heq + 20) * (2.1486 * x + 371.43) * fcd);
+    // Ductility, with the bars at the depth ds of the support.
+    const double ds = heq + p.supportDepthOverEquivalent;
+    const double omegaS = checkedDiv(Ass * fsd, (p.ductilityWidthSlope * x + p.compressionWidthBase) * ds * fcd);
     checks.supportOmega[i] = omegaS;
     if (results.admissibleSpans[admissibleIndex(0, Bending, i)] < L && flags.omegaWarned[k] == 0) {
         if (omegaS > 0.35) {
@@ -404,8 +402,8 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     // Hogging resistance.
     const double muS = omegaS * (1 - 0.59 * omegaS);
     checks.supportRelativeMoment[i] = muS;
-    const double depth = 1e-3 * (p45 ? heq : heq + 20);
-    const double Mhog = depth * depth * (p45 ? 3.7067 * x + 420 : 2.1486 * x + 371.43) * muS * fcd;
+    const double depth = 1e-3 * ds;
+    const double Mhog = depth * depth * (p.resistanceWidthSlope * x + p.compressionWidthBase) * muS * fcd;
     results.supportMomentResistance[i] = checked(Mhog);
 
     // Ratio of the hogging to the sagging resistance.
@@ -424,7 +422,7 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
         sv = {r, Mhog, 0, 0};
         const int f0 = fireIndex(i, 0), f1 = fireIndex(i, 1), f2 = fireIndex(i, 2), f3 = fireIndex(i, 3);
         const double far = ComputeInnerSupportMoment(i, 0, in.sheetProfile, in.concreteStrength,
-                                                     in.concretePartialFactor, ribWidthRatio_,
+                                                     in.concretePartialFactor, p.ribWidthRatio,
                                                      fire.fireSupportMomentSum[f0], fire.fireSupportMomentSum[f1],
                                                      fire.fireSupportMomentSum[f2], fire.fireSupportMomentSum[f3]);
         checks.supportMomentSum[i] = checked(far + Mhog);
@@ -488,7 +486,7 @@ double DesignCalculation::ComputeInnerSupportMoment(int i, int side, short sheet
     if (A == 0)
         return 0;
     const double heq = section.equivalentThickness[i];
-    const double d = sheetProfile == 0 ? heq : heq + 20;
+    const double d = heq + sheetProfileConstants(sheetProfile).supportDepthOverEquivalent;
     const double b = section.stripWidth[i];
     const double fsd = section.reinforcementDesignStrength[i];
     const double fcd = section.concreteDesignStrength[i];

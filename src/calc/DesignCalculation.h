@@ -58,8 +58,6 @@ private:
 
     DesignInputs inputs_;   // the inputs of the last run
     int n_ = 1;
-    double bondBase_ = 0;
-    double ribWidthRatio_ = 0;
 };
 
 }  // namespace calc

@@ -1,5 +1,6 @@
 #include "calc/SheetSection.h"
 
+#include "calc/SheetProfile.h"
 #include "platform/RuntimeError.h"
 
 #include <cmath>
@@ -14,13 +15,6 @@ namespace {
 
 constexpr double kE = 210000.0;
 constexpr double kPi = 3.14159265359;
-
-struct SheetGeometry {
-    double height, pitch, narrow, wide, cornerRadius;
-};
-
-constexpr SheetGeometry kProfile45{45, 150, 37, 63, 4};
-constexpr SheetGeometry kProfile93{93, 175, 40, 65, 5};
 
 // The web pieces of the effective section: wB1 + wB2 from the tension flange,
 // wA from the compressed flange.
@@ -116,19 +110,20 @@ double ComputeEffectiveWidth(double b, double d, double t, double sigma, double 
 void ComputeSheetProperties(SheetSectionValues& values, double height, double t, double fy, double bs,
                             double gamma)
 {
-    const SheetGeometry& geo = height == 45 ? kProfile45 : kProfile93;
-    const double h = geo.height;
-    const double p = geo.pitch;
-    const double e = (p - geo.narrow - geo.wide) / 2;
+    const SheetProfile& profile = height == 45 ? profile45 : profile93;
+    const double h = profile.height;
+    const double p = profile.pitch;
+    const double e = (p - profile.narrowFlange - profile.wideFlange) / 2;
     const double s = std::sqrt(e * e + h * h);
     const double alpha = std::atan(h / e);
 
     for (int pass = 1; pass <= 2; ++pass) {
         const bool narrowCompressed = pass == 1;
-        const PassGeometry g{h, s, narrowCompressed ? geo.narrow : geo.wide, narrowCompressed ? 0.0 : 30.0,
-                             narrowCompressed ? geo.wide : geo.narrow, t};
-        const double reductionResistance = narrowCompressed ? 12.0 : 0.0;
-        const double reductionStiffness = narrowCompressed ? 30.0 : 0.0;
+        const PassGeometry g{h, s, narrowCompressed ? profile.narrowFlange : profile.wideFlange,
+                             narrowCompressed ? 0.0 : profile.wideFlangeDeadPart,
+                             narrowCompressed ? profile.wideFlange : profile.narrowFlange, t};
+        const double reductionResistance = narrowCompressed ? profile.tensionReductionResistance : 0.0;
+        const double reductionStiffness = narrowCompressed ? profile.tensionReductionStiffness : 0.0;
         const int base = narrowCompressed ? 0 : 4;
 
         // Resistance at the yield strength.
@@ -151,7 +146,7 @@ void ComputeSheetProperties(SheetSectionValues& values, double height, double t,
                 cb = 3.6;
             const double angleTerm = 2 * alpha / kPi;
             const double R = t * t * cb * fy * (2.4 + angleTerm * angleTerm) * (4.3 - 765 * fy / kE) *
-                             (1 - 0.1 * checkedSqrt(checkedDiv(geo.cornerRadius, t)));
+                             (1 - 0.1 * checkedSqrt(checkedDiv(profile.cornerRadius, t)));
             const double ratio = t * kPi / s;
             const double tauCr = ratio * ratio * 5.34 / 10.92 * kE;
             const double lambdaW = checkedSqrt(checkedDiv(fy, tauCr));
