@@ -36,10 +36,11 @@ struct SheetProfile {
     // Over the inner supports.
     double supportDepthC1;            // mm, c1 of the compression depth x = √(c1² + A_ss · c2 · f_sd / f_cd) − c1
     double supportDepthC2;            // mm² per mm²/m of bars, c2 of that depth
+    // Width of the compression zone at a support: slope · x + compressionWidthBase, mm.
     // 3.707 and 3.7067 of profile 45 are kept apart on purpose: the design rules give them so.
-    double ductilityWidthSlope;       // -, slope of the compression zone width in the ductility check, width = slope · x + base
+    double ductilityWidthSlope;       // -, slope of that width in the ductility check of ω_s
     double resistanceWidthSlope;      // -, slope of that width in the hogging resistance M'_Rd
-    double compressionWidthBase;      // mm, base of the compression zone width per rib pitch
+    double compressionWidthBase;      // mm, width of the zone at x = 0
     double supportDepthOverEquivalent;   // mm, depth of the support bars (slab thickness − 20) less h_eq
     double ribWidthRatio;             // -, compressed width over b at the far support of an inner span
 };
