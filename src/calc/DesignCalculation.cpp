@@ -381,9 +381,9 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
         checks.supportBarAnchorage[i] = 0;
     }
 
-    // Ductility, with the bars at the depth ds of the support.
-    const double ds = heq + p.supportDepthOverEquivalent;
-    const double omegaS = checkedDiv(Ass * fsd, (p.ductilityWidthSlope * x + p.compressionWidthBase) * ds * fcd);
+    // Ductility, with the support bars at the depth barDepth.
+    const double barDepth = heq + p.supportDepthOverEquivalent;
+    const double omegaS = checkedDiv(Ass * fsd, (p.ductilityWidthSlope * x + p.compressionWidthBase) * barDepth * fcd);
     checks.supportOmega[i] = omegaS;
     if (results.admissibleSpans[admissibleIndex(0, Bending, i)] < L && flags.omegaWarned[k] == 0) {
         if (omegaS > kSupportOmegaLimit) {
@@ -407,7 +407,7 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     // Hogging resistance.
     const double muS = omegaS * (1 - kStressBlockLever * omegaS);
     checks.supportRelativeMoment[i] = muS;
-    const double depth = 1e-3 * ds;
+    const double depth = 1e-3 * barDepth;
     const double Mhog = depth * depth * (p.resistanceWidthSlope * x + p.compressionWidthBase) * muS * fcd;
     results.supportMomentResistance[i] = checked(Mhog);
 
