@@ -12,13 +12,13 @@
 namespace calc {
 
 struct CreepShrinkageResult {
-    short proceed = 0;                       // 1: the run continues, 0: it stops
+    short proceed = 0;                       // -, 1: the run continues, 0: it stops
     std::optional<DesignMessage> message;    // the box to show when it stops
     // On the computing path, the new texts of `viruma` and `kutistuma` (already
     // in the record); the caller writes them into the two fields.
     std::optional<std::string> creepText;
     std::optional<std::string> shrinkageText;
-    double finalShrinkage = 0;               // the computed shrinkage before rounding
+    double finalShrinkage = 0;               // ‰, the computed shrinkage before rounding
 };
 
 // exp(y ln x); x must be positive.

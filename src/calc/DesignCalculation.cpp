@@ -1,5 +1,6 @@
 #include "calc/DesignCalculation.h"
 
+#include "calc/DesignConstants.h"
 #include "calc/SheetProfile.h"
 #include "platform/RuntimeError.h"
 #include "platform/locale/Format.h"
@@ -17,8 +18,6 @@ using plat::checkedSqrt;
 
 namespace {
 
-constexpr double kEs = 210000.0;
-
 // The value text of a length: its integer part with a leading blank when not negative.
 std::string valueText(double x)
 {
@@ -29,8 +28,9 @@ std::string valueText(double x)
 double anchorage(double phi, double fsd, double gammaC, double fck, double extra)
 {
     const double half = phi / 2;
-    return checked(checkedDiv(half * half * 3.142 * fsd * gammaC,
-                              checkedPow(fck, 2.0 / 3.0) * phi * 7.0695 * 0.21) + extra);
+    return checked(checkedDiv(half * half * kPiAnchorage * fsd * gammaC,
+                              checkedPow(fck, kAnchorageExponent) * phi * kBondStrengthPi * kTensileStrengthFactor) +
+                   extra);
 }
 
 // The span increase factor of a span whose end moments add to its capacity.
@@ -141,7 +141,7 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
 {
     const DesignInputs& in = inputs_;
     const SpanInputs& s = in.spans[i];
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
 
     section.fireClass[i] = static_cast<short>(s.fireTimePosition - 1);
     const double L = s.length;
@@ -151,25 +151,25 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
     if (in.bondLengthsGiven)
         section.givenBondLength[i] = s.bondLength;
 
-    results.sheetArea[i] = checked(p45 ? coreThickness * 1178 / 0.9 : coreThickness * 1202 / 0.7);
-    bondBase_ = p45 ? 588 : 504;
-    ribWidthRatio_ = p45 ? 0.49 : 0.46;
+    results.sheetArea[i] = checked(coreThickness * p.areaTerm / p.areaCore);
 
-    section.sheetDesignStrength[i] = checked(in.sheetYieldStrength / 1.1);
+    section.sheetDesignStrength[i] = checked(in.sheetYieldStrength / kGammaAp);
     section.reinforcementDesignStrength[i] = checkedDiv(in.barYieldStrength, in.barPartialFactor);
     section.concreteDesignStrength[i] = checkedDiv(in.concreteStrength, in.concretePartialFactor);
 
     const double h = s.slabThickness;
-    section.equivalentThickness[i] = checked(h - (p45 ? 20 : 40));
+    section.equivalentThickness[i] = checked(h - p.thicknessDeduction);
     section.spanBarDepth[i] = checked(h - in.barDistance);
     section.stripWidth[i] = in.stripWidth;
 
     section.deflectionLimitRatio[i] = s.deflectionLimitRatio;
     section.liveLoad[i] = s.liveLoad;
-    section.screedLoad[i] = checked(s.screedThickness * 0.024);
+    section.screedLoad[i] = checked(s.screedThickness * kConcreteLoadPerMm);
     section.longTermShare[i] = checked(s.longTermSharePercent / 100);
-    section.selfWeight[i] = checked(section.equivalentThickness[i] * 24 / 1000 +
-                                    (p45 ? 0.08 : in.nominalSheetThickness * 0.1 / 0.7));
+    section.selfWeight[i] = checked(section.equivalentThickness[i] * kConcreteWeight / 1000 +
+                                    (p.selfWeightByThickness
+                                         ? in.nominalSheetThickness * p.sheetWeight / kReferenceSheetThickness
+                                         : p.sheetWeight));
     const double g = section.selfWeight[i];
     const double gs = section.screedLoad[i];
     const double q = section.liveLoad[i];
@@ -196,7 +196,7 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
 void DesignCalculation::bendingAndDeflection(int i)
 {
     const DesignInputs& in = inputs_;
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
     const double Ap = results.sheetArea[i];
     const double fyd = section.sheetDesignStrength[i];
     const double As = section.spanBarArea[i];
@@ -215,7 +215,7 @@ void DesignCalculation::bendingAndDeflection(int i)
     const double fck = in.concreteStrength;
 
     // Section and bending resistance.
-    const double thinSlabFactor = p45 ? 1.0 : (h < 180 ? 0.87 : 1.0);
+    const double thinSlabFactor = h < p.thinSlabLimit ? p.thinSlabFactor : 1.0;
     const double Fp = thinSlabFactor * fyd * Ap;
     const double sheetOmega = checkedDiv(Fp, b * heq * fcd);
     const double omega = sheetOmega + checkedDiv(As * fsd, b * ds * fcd);
@@ -223,25 +223,26 @@ void DesignCalculation::bendingAndDeflection(int i)
     checks.sheetOmega[i] = sheetOmega;
     const double d = checkedDiv(heq * Ap * fyd + ds * As * fsd, As * fsd + fyd * Ap);
     section.effectiveDepth[i] = d;
-    const double mu = omega * (1 - 0.59 * omega);
+    const double mu = omega * (1 - kStressBlockLever * omega);
     checks.relativeMoment[i] = mu;
     results.momentResistance[i] = checked(fcd * mu * b * (d / 1000) * (d / 1000));
     checks.sheetMomentShare[i] = checkedDiv(fyd * Ap * heq, fyd * Ap * heq + As * fsd * ds);
 
     // Stiffness.
     const double fm = checkedDiv(As * fsd + fyd * Ap, As + Ap);
-    const double Klt = checkedDiv(checkedDiv(1e-3 * run.finalShrinkage * kEs, rs), fm) * (1 - 1.1765 * omega) +
-                       (run.finalCreep * rqp * 1.1765 * omega + 1);
+    const double Klt =
+        checkedDiv(checkedDiv(1e-3 * run.finalShrinkage * kSteelModulus, rs), fm) * (1 - kStressBlockDepth * omega) +
+        (run.finalCreep * rqp * kStressBlockDepth * omega + 1);
     checks.longTermFactor[i] = Klt;
-    const double C = 1e-9 * heq * heq * heq * b * (9500 * checkedLog(fck)) / 12;
+    const double C = 1e-9 * heq * heq * heq * b * (kConcreteModulusFactor * checkedLog(fck)) / 12;
     const double steel = heq * heq * Ap + ds * ds * As;
-    const double S = 1e-9 * kEs * steel / 4;
+    const double S = 1e-9 * kSteelModulus * steel / 4;
     checks.uncrackedStiffness[i] = checked(S + C);
-    checks.crackedStiffness[i] = checked(1e-9 * kEs * steel * (1 - 1.1765 * omega) * (1 - 0.392 * omega));
-    const double sp = p45 ? sheet45.stiffnessTerm : sheet93.stiffnessTerm;
+    checks.crackedStiffness[i] =
+        checked(1e-9 * kSteelModulus * steel * (1 - kStressBlockDepth * omega) * (1 - kCrackedLeverArm * omega));
     results.bendingStiffness[i] = checked(
         (checks.crackedStiffness[i] + checks.uncrackedStiffness[i]) * checkedDiv(1, Klt) * 0.5 +
-        sp * (t / 0.7) * (fyp / 350));
+        p.stiffnessTerm * (t / kReferenceSheetThickness) * (fyp / kReferenceYieldStrength));
     const double dm = d / 1000;
     checks.relativeStiffness[i] = checkedDiv(results.bendingStiffness[i], fcd * b * dm * dm * dm);
 
@@ -251,12 +252,12 @@ void DesignCalculation::bendingAndDeflection(int i)
         const double LM = d * checkedSqrt(checkedDiv(8 * mu * b * fcd, pd));
         const double ratio = checkedDiv(Lk, LM);
         const double m = ratio * ratio;
-        const double Ldelta = checkedDiv(d * 9.6 * checks.relativeStiffness[i], m * a * rs * mu);
+        const double Ldelta = checkedDiv(d * kDeflectionCoefficient * checks.relativeStiffness[i], m * a * rs * mu);
         const double next = (Lk + Ldelta) / 2;
         checks.bendingSpan[i] = checked(LM);
         checks.momentUtilisation[i] = checked(m);
         checks.deflectionSpan[i] = checked(Ldelta);
-        if (std::fabs(next - Ldelta) <= 0.1)
+        if (std::fabs(next - Ldelta) <= kDeflectionTolerance)
             break;
         if (step >= kDeflectionIterationLimit)
             throw plat::RuntimeError(plat::RuntimeError::Overflow);
@@ -267,7 +268,7 @@ void DesignCalculation::bendingAndDeflection(int i)
 void DesignCalculation::shearAndBond(int i)
 {
     const DesignInputs& in = inputs_;
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
     const double Ap = results.sheetArea[i];
     const double As = section.spanBarArea[i];
     const double b = section.stripWidth[i];
@@ -277,25 +278,26 @@ void DesignCalculation::shearAndBond(int i)
     const double fck = in.concreteStrength;
 
     // Vertical shear.
-    const double bw = (p45 ? 0.57 : 0.54) * b;
+    const double bw = p.webWidthShare * b;
     double rho = checkedDiv(As + Ap, d * bw);
-    if (rho > 0.02)
-        rho = 0.02;
-    const double k = 1.6 - heq / 1000;
+    if (rho > kShearRhoLimit)
+        rho = kShearRhoLimit;
+    const double k = kShearSizeBase - heq / 1000;
+    const double fctk = kTensileStrengthFactor * checkedPow(fck, kShearExponent);
     results.shearResistance[i] = checkedDiv(
-        0.21 * checkedPow(fck, 0.667) * d * (0.25 * k * (1.2 + 40 * rho) * bw), in.concretePartialFactor);
+        fctk * d * (kShearStrengthFactor * k * (kShearRhoBase + kShearRhoFactor * rho) * bw), in.concretePartialFactor);
     checks.shearSpan[i] = checkedDiv(results.shearResistance[i], pd * 0.5);
 
     // Bond.
-    const double v = bondBase_ * 4 * 0.63 * section.sheetDesignStrength[i] * 0.001;
-    const double F = (coreThickness / 0.63) * 8 * v * (in.sheetYieldStrength / 350);
+    const double v = p.bondBase * 4 * kBondReferenceCore * section.sheetDesignStrength[i] * 0.001;
+    const double F = (coreThickness / kBondReferenceCore) * 8 * v * (in.sheetYieldStrength / kReferenceYieldStrength);
     const double D = pd * in.bondFactor * checks.sheetMomentShare[i];
-    const double shortening = 1 - 0.59 * checks.sheetOmega[i];
+    const double shortening = 1 - kStressBlockLever * checks.sheetOmega[i];
     if (in.bondLengthsGiven)
         results.bondLimitedSpan[i] =
             checkedSqrt(checkedDiv(F * section.givenBondLength[i] * heq * shortening, D));
     else
-        results.bondLimitedSpan[i] = checkedDiv(F * 0.25 * heq * shortening, D);
+        results.bondLimitedSpan[i] = checkedDiv(F * kBondShearLength * heq * shortening, D);
 }
 
 void DesignCalculation::fireSimplySupported(int i)
@@ -305,7 +307,7 @@ void DesignCalculation::fireSimplySupported(int i)
         fire.fireSpan[fireIndex(i, 0)] = results.spanLength[i];
         return;
     }
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
     const double h = in.spans[i].slabThickness;
     const double Ap = results.sheetArea[i];
     const double As = section.spanBarArea[i];
@@ -313,24 +315,25 @@ void DesignCalculation::fireSimplySupported(int i)
     const double heq = section.equivalentThickness[i];
     for (int f = 0; f < 4; ++f) {
         const int x = fireIndex(i, f);
-        section.spanBarDepth[i] = checked(h - 40);
+        section.spanBarDepth[i] = checked(h - kFireSpanBarDistance);
         const double ds = section.spanBarDepth[i];
         fire.fireLiveLoad[x] = in.spans[i].fireLiveLoad;
         fire.fireSheetStrength[x] = checked(in.sheetYieldStrength * fireTables.sheetStrengthFactor[f]);
         fire.fireSpanBarStrength[x] = checked(in.barYieldStrength * fireTables.spanBarStrengthFactor[f]);
         fire.fireSupportBarStrength[x] = in.barYieldStrength;
-        fire.fireConcreteStrength[x] = checked(in.concreteStrength * 0.7);
+        fire.fireConcreteStrength[x] = checked(in.concreteStrength * kFireConcreteFactor);
         const double fs = fire.fireSheetStrength[x];
         const double fb = fire.fireSpanBarStrength[x];
         const double fc = fire.fireConcreteStrength[x];
         const double T = fs * Ap + fb * As;
         fire.fireEffectiveDepth[x] = checked(T != 0 ? checkedDiv(fs * Ap * heq + fb * As * ds, T) : 0);
-        fire.fireDeadLoad[x] = checked(1e-3 * heq * 24 + in.nominalSheetThickness * (p45 ? 0.08 : 0.1) / 0.7 +
+        fire.fireDeadLoad[x] = checked(1e-3 * heq * kConcreteWeight +
+                                       in.nominalSheetThickness * p.sheetWeight / kReferenceSheetThickness +
                                        section.screedLoad[i]);
         fire.fireTotalLoad[x] = checked(fire.fireLiveLoad[x] + fire.fireDeadLoad[x]);
         const double omega = checkedDiv(fs * Ap, b * heq * fc) + checkedDiv(fb * As, b * ds * fc);
         fire.fireOmega[x] = omega;
-        fire.fireRelativeMoment[x] = checked(omega * (1 - 0.59 * omega));
+        fire.fireRelativeMoment[x] = checked(omega * (1 - kStressBlockLever * omega));
         const double root = checkedSqrt(checkedDiv(fire.fireRelativeMoment[x] * 8 * b * fc, fire.fireTotalLoad[x]));
         fire.fireSpan[x] = checked(root * fire.fireEffectiveDepth[x]);
     }
@@ -349,7 +352,7 @@ double DesignCalculation::fireCompressionDepth(int f, double area) const
 void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunView& view, const TextSource& texts)
 {
     const DesignInputs& in = inputs_;
-    const bool p45 = in.sheetProfile == 0;
+    const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
     const int k = (i == 0) ? 0 : (side == 0 ? i - 1 : i);
     const double fsd = section.reinforcementDesignStrength[i];
     const double fcd = section.concreteDesignStrength[i];
@@ -363,27 +366,27 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     const double phiS = section.supportBarDiameter[i];
 
     // Compression depth at the support.
-    const double c1 = p45 ? 56.6546 : 86.435;
-    const double c2 = p45 ? 0.3174 : 0.5476;
+    const double c1 = p.supportDepthC1;
+    const double c2 = p.supportDepthC2;
     const double x = checkedSqrt(c1 * c1 + checkedDiv(Ass * c2 * fsd, fcd)) - c1;
 
     // Anchorage of the support bars.
     if (phiS > 0) {
         const double thicknesses = (in.spans[k].slabThickness + in.spans[k + 1].slabThickness) / 2;
         checks.supportBarAnchorage[i] =
-            anchorage(phiS, fsd, in.concretePartialFactor, in.concreteStrength, thicknesses - 20);
+            anchorage(phiS, fsd, in.concretePartialFactor, in.concreteStrength, thicknesses - kSupportBarCover);
         view.setSupportBarAnchorage(k, true, valueText(checks.supportBarAnchorage[i]));
     } else {
         view.setSupportBarAnchorage(k, false, "");
         checks.supportBarAnchorage[i] = 0;
     }
 
-    // Ductility.
-    const double omegaS = p45 ? checkedDiv(Ass * fsd, (3.707 * x + 420) * heq * fcd)
-                              : checkedDiv(Ass * fsd, (heq + 20) * (2.1486 * x + 371.43) * fcd);
+    // Ductility, with the support bars at the depth barDepth.
+    const double barDepth = heq + p.supportDepthOverEquivalent;
+    const double omegaS = checkedDiv(Ass * fsd, (p.ductilityWidthSlope * x + p.compressionWidthBase) * barDepth * fcd);
     checks.supportOmega[i] = omegaS;
     if (results.admissibleSpans[admissibleIndex(0, Bending, i)] < L && flags.omegaWarned[k] == 0) {
-        if (omegaS > 0.35) {
+        if (omegaS > kSupportOmegaLimit) {
             view.setOmegaCaption(k, plat::format(omegaS, "0.00") + ">0.35");
             view.setOmegaForeColor(k, kRed);
             view.setOmegaVisible(k, true);
@@ -402,10 +405,10 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     }
 
     // Hogging resistance.
-    const double muS = omegaS * (1 - 0.59 * omegaS);
+    const double muS = omegaS * (1 - kStressBlockLever * omegaS);
     checks.supportRelativeMoment[i] = muS;
-    const double depth = 1e-3 * (p45 ? heq : heq + 20);
-    const double Mhog = depth * depth * (p45 ? 3.7067 * x + 420 : 2.1486 * x + 371.43) * muS * fcd;
+    const double depth = 1e-3 * barDepth;
+    const double Mhog = depth * depth * (p.resistanceWidthSlope * x + p.compressionWidthBase) * muS * fcd;
     results.supportMomentResistance[i] = checked(Mhog);
 
     // Ratio of the hogging to the sagging resistance.
@@ -424,7 +427,7 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
         sv = {r, Mhog, 0, 0};
         const int f0 = fireIndex(i, 0), f1 = fireIndex(i, 1), f2 = fireIndex(i, 2), f3 = fireIndex(i, 3);
         const double far = ComputeInnerSupportMoment(i, 0, in.sheetProfile, in.concreteStrength,
-                                                     in.concretePartialFactor, ribWidthRatio_,
+                                                     in.concretePartialFactor, p.ribWidthRatio,
                                                      fire.fireSupportMomentSum[f0], fire.fireSupportMomentSum[f1],
                                                      fire.fireSupportMomentSum[f2], fire.fireSupportMomentSum[f3]);
         checks.supportMomentSum[i] = checked(far + Mhog);
@@ -443,9 +446,9 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     } else {
         checks.bendingContinuityFactor[i] = continuityRoot(Mhog, LM, pd);
     }
-    checks.deflectionContinuityFactor[i] = checked(1 + 0.2 * checkedDiv(Mhog, MRd));
-    checks.endShearFactor[i] = checked(1 - 0.2 * r);
-    checks.innerShearFactor[i] = checked(1 - 0.2 * std::fabs(sv.r0 - sv.r1));
+    checks.deflectionContinuityFactor[i] = checked(1 + kDeflectionContinuityFactor * checkedDiv(Mhog, MRd));
+    checks.endShearFactor[i] = checked(1 - kShearContinuityFactor * r);
+    checks.innerShearFactor[i] = checked(1 - kShearContinuityFactor * std::fabs(sv.r0 - sv.r1));
 
     // Continuous spans.
     checks.continuousBendingSpan[i] = checked(checks.bendingContinuityFactor[i] * checks.bendingSpan[i]);
@@ -488,21 +491,21 @@ double DesignCalculation::ComputeInnerSupportMoment(int i, int side, short sheet
     if (A == 0)
         return 0;
     const double heq = section.equivalentThickness[i];
-    const double d = sheetProfile == 0 ? heq : heq + 20;
+    const double d = heq + sheetProfileConstants(sheetProfile).supportDepthOverEquivalent;
     const double b = section.stripWidth[i];
     const double fsd = section.reinforcementDesignStrength[i];
     const double fcd = section.concreteDesignStrength[i];
     const double omega = checkedDiv(A * fsd, ribWidthRatio * d * b * fcd);
-    const double mu = omega * (1 - 0.5 * omega);
+    const double mu = omega * (1 - kFarSupportLever * omega);
     const double result = checked((1e-3 * d) * (1e-3 * d) * ribWidthRatio * b * mu * fcd);
     if (section.fireClass[i] >= 0) {
         for (int f = 0; f < 4; ++f) {
             const int x = fireIndex(i, f);
             const double area = checkedDiv(fire.fireSupportBarStrength[x] * A, fire.fireConcreteStrength[x]);
             const double y = fireCompressionDepth(f, area);
-            *fireMoments[f] = checked(1e-6 *
-                                      (heq - (y * fireTables.centroidFactor[f] + fireTables.centroidOffset[f]) - 20) *
-                                      fire.fireSupportBarStrength[x] * A);
+            const double centroid = y * fireTables.centroidFactor[f] + fireTables.centroidOffset[f];
+            *fireMoments[f] =
+                checked(1e-6 * (heq - centroid - kFireLeverArmDeduction) * fire.fireSupportBarStrength[x] * A);
         }
     }
     return result;
@@ -525,7 +528,7 @@ void DesignCalculation::fireWithSupportBars(int i, int side)
         fire.fireCompressionDepth[x] = fireCompressionDepth(f, fire.fireCompressionArea[x]);
         fire.fireCompressionCentroid[x] =
             fire.fireCompressionDepth[x] * fireTables.centroidFactor[f] + fireTables.centroidOffset[f];
-        fire.fireLeverArm[x] = checked(heq - fire.fireCompressionCentroid[x] - 20);
+        fire.fireLeverArm[x] = checked(heq - fire.fireCompressionCentroid[x] - kFireLeverArmDeduction);
         const double Mfi = 1e-6 * fsb * Ass * fire.fireLeverArm[x];
         fire.fireSupportMoment[x] = Mfi;
         if (side == 0)

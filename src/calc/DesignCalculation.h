@@ -22,8 +22,8 @@ public:
     FireClassTables fireTables;
     RunValues run;
     RunFlags flags;
-    std::array<double, 90> firstSideSpans{};   // admissibleSpans as on the first side of a span
-    double coreThickness = 0;                  // t_c of the last run, mm
+    std::array<double, 90> firstSideSpans{};   // mm, admissibleSpans as on the first side of a span
+    double coreThickness = 0;                  // mm, t_c of the last run
 
     // Runs the calculation. Returns true when every span was calculated; false
     // when a value could not be computed: the run then stopped at once and
@@ -58,8 +58,6 @@ private:
 
     DesignInputs inputs_;   // the inputs of the last run
     int n_ = 1;
-    double bondBase_ = 0;
-    double ribWidthRatio_ = 0;
 };
 
 }  // namespace calc

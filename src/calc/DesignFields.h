@@ -3,7 +3,8 @@
 // the fields' texts and list positions exactly as the fields hold them. The run
 // keeps no other copy; the glue that starts a run fills this record from the
 // windows, and writes back the few corrections the run makes (see InputCheck.h
-// and CreepShrinkage.h).
+// and CreepShrinkage.h). The comment of a field gives the unit of its number
+// first, - for a number without one.
 #include <array>
 #include <string>
 
@@ -13,57 +14,57 @@ inline constexpr int kMaxSpans = 4;
 
 // General data: fields of the main window `liittolev`.
 struct GeneralFields {
-    short sheetProfile = 0;            // module state: 0 profile 45, 1 profile 93
-    std::string levypaksuus;           // nominal sheet thickness, item text ("0.70" in the locale's form)
-    std::string teräslaatu;            // sheet yield strength, item text
-    std::string lisäteräs;             // yield strength of the bars
-    std::string lisäteräsvarmuus;      // partial factor of the bars
-    std::string betonilaatu;           // concrete strength, item text ("20")
-    std::string betoninvarmuus;        // partial factor of concrete
-    std::string suhtkosteus;           // relative humidity, item text ("50" or "80")
-    std::string Ikäkuormitettaessa;    // age at loading, days
-    int maaritaviruma = 0;             // check value: 1 the designer gives creep and shrinkage
-    std::string viruma;                // final creep coefficient
-    std::string kutistuma;             // final shrinkage, per mille
-    std::string tukileveys;            // propping rail width, mm
-    std::string työtuki;               // propping safety factor (editable list text)
-    std::string tukitaipuma;           // propping admissible deflection L/a (editable list text)
-    std::string omapainovarmuus;       // dead-load partial factor
-    std::string hyötyvarmuus;          // live-load partial factor
-    std::string palovarmuus;           // fire-design load factor
-    std::string Tartuntavarmuus;       // partial factor of bond
-    std::string laattakaistanleveys = " 1000";   // caption of the strip width label, mm
+    short sheetProfile = 0;            // -, module state: 0 profile 45, 1 profile 93
+    std::string levypaksuus;           // mm, nominal sheet thickness, item text ("0.70" in the locale's form)
+    std::string teräslaatu;            // N/mm², sheet yield strength, item text
+    std::string lisäteräs;             // N/mm², yield strength of the bars
+    std::string lisäteräsvarmuus;      // -, partial factor of the bars
+    std::string betonilaatu;           // N/mm², concrete strength f_ck, item text ("20")
+    std::string betoninvarmuus;        // -, partial factor of concrete
+    std::string suhtkosteus;           // %, relative humidity, item text ("50" or "80")
+    std::string Ikäkuormitettaessa;    // days, age at loading
+    int maaritaviruma = 0;             // -, check value: 1 the designer gives creep and shrinkage
+    std::string viruma;                // -, final creep coefficient
+    std::string kutistuma;             // ‰, final shrinkage
+    std::string tukileveys;            // mm, propping rail width
+    std::string työtuki;               // -, propping safety factor (editable list text)
+    std::string tukitaipuma;           // -, a of the propping admissible deflection L/a (editable list text)
+    std::string omapainovarmuus;       // -, dead-load partial factor
+    std::string hyötyvarmuus;          // -, live-load partial factor
+    std::string palovarmuus;           // -, fire-design load factor
+    std::string Tartuntavarmuus;       // -, partial factor of bond
+    std::string laattakaistanleveys = " 1000";   // mm, caption of the strip width label
 };
 
 // Inputs of one span: indexed fields of the span data window `mitoitus`.
 struct SpanFields {
-    std::string jannemitta;            // span length, mm
-    std::string laatanpaksuus;         // slab thickness, mm (editable list text)
-    std::string hyötykuorma;           // live load, kN/m²
-    std::string pitkäaikaisosuus;      // long-term share of the live load, %
-    std::string pintalaatanpaksuus;    // screed thickness, mm (editable list text)
-    std::string sallittutaipuma;       // admissible deflection L/a, item text (" 250")
-    int palonkestoaika = 0;            // fire resistance time, list position (0 none, 1..4 = 30..120 min)
-    std::string palokuorma;            // live load in fire design, kN/m²
-    std::string LCPM;                  // bond length, mm
-    std::string kenttäteräs;           // span bar area, item text of the area list ("335")
-    std::string kenttänimi;            // span bar name, item text of the name list ("8c150")
+    std::string jannemitta;            // mm, span length
+    std::string laatanpaksuus;         // mm, slab thickness (editable list text)
+    std::string hyötykuorma;           // kN/m², live load
+    std::string pitkäaikaisosuus;      // %, long-term share of the live load
+    std::string pintalaatanpaksuus;    // mm, screed thickness (editable list text)
+    std::string sallittutaipuma;       // -, a of the admissible deflection L/a, item text (" 250")
+    int palonkestoaika = 0;            // -, fire resistance time, list position (0 none, 1..4 = 30..120 min)
+    std::string palokuorma;            // kN/m², live load in fire design
+    std::string LCPM;                  // mm, bond length
+    std::string kenttäteräs;           // mm²/m, span bar area, item text of the area list ("335")
+    std::string kenttänimi;            // -, span bar name, item text of the name list ("8c150")
 };
 
 // Bars over inner support j (between span j and span j + 1).
 struct SupportFields {
-    std::string tukiteräs;             // area, item text
-    std::string tukinimi;              // bar name, item text
+    std::string tukiteräs;             // mm²/m, bar area, item text
+    std::string tukinimi;              // -, bar name, item text
 };
 
 struct DesignFields {
-    short spanCount = 1;                        // 1 to 4
+    short spanCount = 1;                        // -, 1 to 4
     GeneralFields general;
     std::array<SpanFields, kMaxSpans> spans;
     std::array<SupportFields, kMaxSpans - 1> supports;
-    std::string kenttäsijainti = "40 mm";       // distance of the span bars, item text
-    int muuta = 0;                              // check value: the bond lengths are given
-    std::string barSeparator = "c";             // text 725 of the current language: the spacing letter of bar names
+    std::string kenttäsijainti = "40 mm";       // mm, distance of the span bars from the bottom face, item text
+    int muuta = 0;                              // -, check value: the bond lengths are given
+    std::string barSeparator = "c";             // -, text 725 of the current language: the spacing letter of bar names
 };
 
 // The fields a failed check puts the focus on.

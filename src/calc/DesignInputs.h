@@ -9,42 +9,42 @@
 namespace calc {
 
 struct SpanInputs {
-    double length = 0;              // jannemitta, mm
-    double slabThickness = 0;       // laatanpaksuus, mm
-    double liveLoad = 0;            // hyötykuorma, kN/m²
-    double longTermSharePercent = 0;   // pitkäaikaisosuus, %
-    double screedThickness = 0;     // pintalaatanpaksuus, mm
-    double deflectionLimitRatio = 0;   // sallittutaipuma, a of L/a
-    int fireTimePosition = 0;       // palonkestoaika, list position
-    double fireLiveLoad = 0;        // palokuorma, read only with a fire requirement
-    double bondLength = 0;          // LCPM, read only while the bond lengths are given
-    double spanBarArea = 0;         // kenttäteräs, mm²/m
-    double spanBarDiameter = 0;     // from kenttänimi, 0 without bars
+    double length = 0;              // mm, jannemitta
+    double slabThickness = 0;       // mm, laatanpaksuus
+    double liveLoad = 0;            // kN/m², hyötykuorma
+    double longTermSharePercent = 0;   // %, pitkäaikaisosuus
+    double screedThickness = 0;     // mm, pintalaatanpaksuus
+    double deflectionLimitRatio = 0;   // -, sallittutaipuma, a of L/a
+    int fireTimePosition = 0;       // -, palonkestoaika, list position
+    double fireLiveLoad = 0;        // kN/m², palokuorma, read only with a fire requirement
+    double bondLength = 0;          // mm, LCPM, read only while the bond lengths are given
+    double spanBarArea = 0;         // mm²/m, kenttäteräs
+    double spanBarDiameter = 0;     // mm, from kenttänimi, 0 without bars
 };
 
 struct SupportInputs {
-    double barArea = 0;             // tukiteräs, mm²/m
-    double barDiameter = 0;         // from tukinimi, 0 without bars
+    double barArea = 0;             // mm²/m, tukiteräs
+    double barDiameter = 0;         // mm, from tukinimi, 0 without bars
 };
 
 struct DesignInputs {
-    short spanCount = 1;
-    short sheetProfile = 0;         // 0 profile 45, 1 profile 93
-    double deadLoadFactor = 0;      // omapainovarmuus
-    double liveLoadFactor = 0;      // hyötyvarmuus
-    double bondFactor = 0;          // Tartuntavarmuus
-    double fireLoadFactor = 0;      // palovarmuus: read, used by no formula of the run
-    double finalCreep = 0;          // viruma
-    double finalShrinkage = 0;      // kutistuma, per mille
-    double sheetYieldStrength = 0;  // teräslaatu
-    double concreteStrength = 0;    // betonilaatu
-    double concretePartialFactor = 0;   // betoninvarmuus
-    double nominalSheetThickness = 0;   // levypaksuus
-    double barYieldStrength = 0;    // lisäteräs
-    double barPartialFactor = 0;    // lisäteräsvarmuus
-    bool bondLengthsGiven = false;  // muuta above 0
-    double barDistance = 0;         // first two characters of kenttäsijainti
-    double stripWidth = 0;          // laattakaistanleveys
+    short spanCount = 1;            // -, 1 to 4
+    short sheetProfile = 0;         // -, 0 profile 45, 1 profile 93
+    double deadLoadFactor = 0;      // -, omapainovarmuus
+    double liveLoadFactor = 0;      // -, hyötyvarmuus
+    double bondFactor = 0;          // -, Tartuntavarmuus
+    double fireLoadFactor = 0;      // -, palovarmuus: read, used by no formula of the run
+    double finalCreep = 0;          // -, viruma
+    double finalShrinkage = 0;      // ‰, kutistuma
+    double sheetYieldStrength = 0;  // N/mm², teräslaatu
+    double concreteStrength = 0;    // N/mm², betonilaatu
+    double concretePartialFactor = 0;   // -, betoninvarmuus
+    double nominalSheetThickness = 0;   // mm, levypaksuus
+    double barYieldStrength = 0;    // N/mm², lisäteräs
+    double barPartialFactor = 0;    // -, lisäteräsvarmuus
+    bool bondLengthsGiven = false;  // -, muuta above 0
+    double barDistance = 0;         // mm, first two characters of kenttäsijainti
+    double stripWidth = 0;          // mm, laattakaistanleveys
     std::array<SpanInputs, kMaxSpans> spans;
     std::array<SupportInputs, kMaxSpans - 1> supports;
 };

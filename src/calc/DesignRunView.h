@@ -28,10 +28,10 @@ struct ChartStep {
     int spanCount = 1;
     int pass = 0;
     int side = 0;
-    double spanLength = 0;          // L, mm
+    double spanLength = 0;          // mm, L
     short fireClass = -1;
-    double supportBarArea = 0;      // of the side's support in pass 1, else 0
-    double simpleShearSpan = 0;     // V0: the simply supported shear span taken on side 0
+    double supportBarArea = 0;      // mm²/m, of the side's support in pass 1, else 0
+    double simpleShearSpan = 0;     // mm, V0: the simply supported shear span taken on side 0
 };
 
 class DesignRunView {

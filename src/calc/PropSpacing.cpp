@@ -1,5 +1,6 @@
 #include "calc/PropSpacing.h"
 
+#include "calc/DesignConstants.h"
 #include "platform/RuntimeError.h"
 
 namespace calc {
@@ -35,7 +36,7 @@ double momentLimit(double q, double P, double c, double M)
 
 double ComputePropSpacing(const SheetSectionValues& values, double ribVoidDepth, double a, double h, short K)
 {
-    const double q = (h - ribVoidDepth) * 0.024 + 0.1;
+    const double q = (h - ribVoidDepth) * kConcreteLoadPerMm + kCastingExtraLoad;
     if (K < 1)
         return 0;
     const double S2 = values[2], S4 = values[4], S6 = values[6], S8 = values[8], S10 = values[10];

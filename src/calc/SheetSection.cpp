@@ -1,5 +1,7 @@
 #include "calc/SheetSection.h"
 
+#include "calc/DesignConstants.h"
+#include "calc/SheetProfile.h"
 #include "platform/RuntimeError.h"
 
 #include <cmath>
@@ -11,16 +13,6 @@ using plat::checkedDiv;
 using plat::checkedSqrt;
 
 namespace {
-
-constexpr double kE = 210000.0;
-constexpr double kPi = 3.14159265359;
-
-struct SheetGeometry {
-    double height, pitch, narrow, wide, cornerRadius;
-};
-
-constexpr SheetGeometry kProfile45{45, 150, 37, 63, 4};
-constexpr SheetGeometry kProfile93{93, 175, 40, 65, 5};
 
 // The web pieces of the effective section: wB1 + wB2 from the tension flange,
 // wA from the compressed flange.
@@ -45,13 +37,13 @@ PitchSection effectiveSection(const PassGeometry& g, double sigmaRef, double del
     PitchSection current;
     for (int flangeRound = 0;; ++flangeRound) {
         // Flange step.
-        bA = ComputeEffectiveWidth(g.bc, g.dc, g.t, sigmaC, 4.0, kE);
+        bA = ComputeEffectiveWidth(g.bc, g.dc, g.t, sigmaC, kFlangeBucklingFactor, kSteelModulus);
         current = ComputePitchSection(bA, bB, g.h, g.s, web.wB1, web.wB2, web.wA);
         if (current.zA <= current.zB && flangeRound < kSectionIterationLimit) {
             const double sigmaNew = checkedDiv(sigmaRef * current.zA, current.zB);
             const double change = checkedDiv(std::fabs(sigmaNew - sigmaC), sigmaNew);
             sigmaC = sigmaNew;
-            if (change > 0.001)
+            if (change > kSectionTolerance)
                 continue;
         }
         // Web step, repeated while the neutral axis moves and stays nearer flange
@@ -60,12 +52,13 @@ PitchSection effectiveSection(const PassGeometry& g, double sigmaRef, double del
             const double sum = current.zA + current.zB;
             const double sc = checkedDiv(g.s * current.zA, sum);
             web.wB1 = checkedDiv(g.s * current.zB, sum);
-            const double bw = ComputeEffectiveWidth(sc, 0, g.t, sigmaC, 7.81, kE);
+            const double bw = ComputeEffectiveWidth(sc, 0, g.t, sigmaC, kWebBucklingFactor, kSteelModulus);
             web.wA = bw / 3;
             web.wB2 = 2 * bw / 3;
             const PitchSection next = ComputePitchSection(bA, bB, g.h, g.s, web.wB1, web.wB2, web.wA);
             const double change = checkedDiv(std::fabs(next.zA - current.zA), next.zA);
-            if (change <= 0.001 || webRound >= kSectionIterationLimit || flangeRound >= kSectionIterationLimit)
+            if (change <= kSectionTolerance || webRound >= kSectionIterationLimit ||
+                flangeRound >= kSectionIterationLimit)
                 return next;
             if (next.zA > next.zB) {
                 current = next;
@@ -105,9 +98,9 @@ PitchSection ComputePitchSection(double fA, double fB, double h, double s, doubl
 
 double ComputeEffectiveWidth(double b, double d, double t, double sigma, double k, double E)
 {
-    const double lambda = 1.052 * checkedDiv(b, t) * checkedSqrt(checkedDiv(sigma, E * k));
-    if (lambda > 0.673205) {
-        const double reduced = checkedDiv(b * (1 - checkedDiv(0.22, lambda)), lambda);
+    const double lambda = kSlendernessFactor * checkedDiv(b, t) * checkedSqrt(checkedDiv(sigma, E * k));
+    if (lambda > kSlendernessLimit) {
+        const double reduced = checkedDiv(b * (1 - checkedDiv(kEffectiveWidthTerm, lambda)), lambda);
         return b - d < reduced ? b - d : reduced;
     }
     return b - d;
@@ -116,19 +109,20 @@ double ComputeEffectiveWidth(double b, double d, double t, double sigma, double 
 void ComputeSheetProperties(SheetSectionValues& values, double height, double t, double fy, double bs,
                             double gamma)
 {
-    const SheetGeometry& geo = height == 45 ? kProfile45 : kProfile93;
-    const double h = geo.height;
-    const double p = geo.pitch;
-    const double e = (p - geo.narrow - geo.wide) / 2;
+    const SheetProfile& profile = height == 45 ? profile45 : profile93;
+    const double h = profile.height;
+    const double p = profile.pitch;
+    const double e = (p - profile.narrowFlange - profile.wideFlange) / 2;
     const double s = std::sqrt(e * e + h * h);
     const double alpha = std::atan(h / e);
 
     for (int pass = 1; pass <= 2; ++pass) {
         const bool narrowCompressed = pass == 1;
-        const PassGeometry g{h, s, narrowCompressed ? geo.narrow : geo.wide, narrowCompressed ? 0.0 : 30.0,
-                             narrowCompressed ? geo.wide : geo.narrow, t};
-        const double reductionResistance = narrowCompressed ? 12.0 : 0.0;
-        const double reductionStiffness = narrowCompressed ? 30.0 : 0.0;
+        const PassGeometry g{h, s, narrowCompressed ? profile.narrowFlange : profile.wideFlange,
+                             narrowCompressed ? 0.0 : profile.wideFlangeDeadPart,
+                             narrowCompressed ? profile.wideFlange : profile.narrowFlange, t};
+        const double reductionResistance = narrowCompressed ? profile.tensionReductionResistance : 0.0;
+        const double reductionStiffness = narrowCompressed ? profile.tensionReductionStiffness : 0.0;
         const int base = narrowCompressed ? 0 : 4;
 
         // Resistance at the yield strength.
@@ -150,10 +144,10 @@ void ComputeSheetProperties(SheetSectionValues& values, double height, double t,
             else
                 cb = 3.6;
             const double angleTerm = 2 * alpha / kPi;
-            const double R = t * t * cb * fy * (2.4 + angleTerm * angleTerm) * (4.3 - 765 * fy / kE) *
-                             (1 - 0.1 * checkedSqrt(checkedDiv(geo.cornerRadius, t)));
+            const double R = t * t * cb * fy * (2.4 + angleTerm * angleTerm) * (4.3 - 765 * fy / kSteelModulus) *
+                             (1 - 0.1 * checkedSqrt(checkedDiv(profile.cornerRadius, t)));
             const double ratio = t * kPi / s;
-            const double tauCr = ratio * ratio * 5.34 / 10.92 * kE;
+            const double tauCr = ratio * ratio * kShearBucklingFactor / kPlateFactor * kSteelModulus;
             const double lambdaW = checkedSqrt(checkedDiv(fy, tauCr));
             double fbv;
             if (lambdaW <= 0.92308)
@@ -181,7 +175,8 @@ void ComputeSheetProperties(SheetSectionValues& values, double height, double t,
         for (int round = 0;; ++round) {
             const PitchSection section = effectiveSection(g, sigma, reductionStiffness, web);
             const double moment = edgeMoment(section, sigma);
-            if (checkedDiv(std::fabs(moment - target), moment) <= 0.001 || round >= kSectionIterationLimit) {
+            const bool found = checkedDiv(std::fabs(moment - target), moment) <= kSectionTolerance;
+            if (found || round >= kSectionIterationLimit) {
                 values[base + 4] = checked(0.1 * t * section.inertia / p);
                 break;
             }

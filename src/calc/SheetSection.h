@@ -20,10 +20,10 @@ using SheetSectionValues = std::array<double, 15>;
 
 // Section of one rib pitch per unit thickness of the sheet.
 struct PitchSection {
-    double area = 0;   // A'
-    double zA = 0;     // distance from flange A to the neutral axis
-    double zB = 0;     // distance from flange B to the neutral axis
-    double inertia = 0;   // I' about the neutral axis
+    double area = 0;      // mm²/mm, A'
+    double zA = 0;        // mm, distance from flange A to the neutral axis
+    double zB = 0;        // mm, distance from flange B to the neutral axis
+    double inertia = 0;   // mm⁴/mm, I' about the neutral axis
 };
 
 // fA, fB: widths of flanges A and B; h the height, s the web length; wB1 + wB2
