@@ -1,7 +1,7 @@
 #include "files/ProjectRecords.h"
 
-#include "files/Cp1252.h"
 #include "platform/locale/Format.h"
+#include "platform/text/Cp1252.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,7 +22,7 @@ std::string_view trimmed(std::string_view s)
 
 [[noreturn]] void badForm(const char* form, std::string_view line)
 {
-    throw RecordError(RecordError::BadForm, std::string("not ") + form + ": " + fromCp1252(line));
+    throw RecordError(RecordError::BadForm, std::string("not ") + form + ": " + plat::fromCp1252(line));
 }
 
 // A whole number of digits with an optional minus sign.
@@ -72,7 +72,7 @@ void RecordWriter::line(std::string_view record)
 
 void RecordWriter::text(std::string_view utf8)
 {
-    line("\"" + toCp1252(utf8) + "\"");
+    line("\"" + plat::toCp1252(utf8) + "\"");
 }
 
 void RecordWriter::integer(long value)
@@ -123,7 +123,7 @@ std::string RecordReader::text()
     const std::size_t close = item.find('"', 1);
     if (close != item.size() - 1)
         badForm("a text", line);
-    return fromCp1252(item.substr(1, close - 1));
+    return plat::fromCp1252(item.substr(1, close - 1));
 }
 
 short RecordReader::integer()

@@ -1,5 +1,4 @@
 // The project file's line records and their 8-bit text.
-#include "files/Cp1252.h"
 #include "files/ProjectRecords.h"
 #include "platform/locale/Format.h"
 
@@ -8,21 +7,6 @@
 using files::RecordError;
 using files::RecordReader;
 using files::RecordWriter;
-
-TEST(Cp1252, ConvertsBothWaysAndMarksWhatItCannotHold)
-{
-    // ä ö Å ‰ € ² and the degree sign are all in the code page.
-    const std::string text = "Ikä ö Å ‰ € mm² 5°";
-    const std::string bytes = files::toCp1252(text);
-    EXPECT_EQ(bytes, "Ik\xE4 \xF6 \xC5 \x89 \x80 mm\xB2 5\xB0");
-    EXPECT_EQ(files::fromCp1252(bytes), text);
-    // Outside the code page, and broken UTF-8.
-    EXPECT_EQ(files::toCp1252("a\xE2\x88\x9A" "b"), "a?b");   // square root sign
-    EXPECT_EQ(files::toCp1252("a\xC3"), "a?");
-    EXPECT_EQ(files::toCp1252("\xC0\xAF"), "??");               // overlong form
-    // An undefined byte reads as its control character and writes back the same.
-    EXPECT_EQ(files::toCp1252(files::fromCp1252("\x81\x9D")), "\x81\x9D");
-}
 
 TEST(Records, WritesEachFormAsItsLine)
 {

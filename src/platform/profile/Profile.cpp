@@ -1,5 +1,7 @@
 #include "platform/profile/Profile.h"
 
+#include "platform/text/Cp1252.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -170,6 +172,9 @@ std::string readText(const std::string& file, std::string_view section, std::str
     std::string_view v = trimBlanks(raw);
     if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
         v = v.substr(1, v.size() - 2);
+    // A value written by an older installation in the Windows code page.
+    if (!isUtf8(v))
+        return cutToChars(fromCp1252(v), bufferSize - 1);
     return cutToChars(v, bufferSize - 1);
 }
 

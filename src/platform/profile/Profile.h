@@ -2,7 +2,9 @@
 // Access to a settings file of sections and keys ("[Section]", "Key=Value").
 // Section and key names compare without regard to case. Every call opens the
 // file anew; nothing is cached. A write replaces the file at once (a new file
-// renamed over the old one), keeping every other line as it was.
+// renamed over the old one), keeping every other line as it was. Values are
+// written as UTF-8; one that is not valid UTF-8 is read as Windows-1252, as
+// older installations wrote it.
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,8 @@ namespace plat::profile {
 int readInt(const std::string& file, std::string_view section, std::string_view key, int defaultValue);
 
 // The key's value without surrounding blanks (and without surrounding double
-// quotes), at most bufferSize - 1 characters; the default (also cut to that
-// length) when missing.
+// quotes), in UTF-8, at most bufferSize - 1 characters; the default (also cut
+// to that length) when missing.
 std::string readText(const std::string& file, std::string_view section, std::string_view key,
                      std::string_view defaultValue, int bufferSize);
 

@@ -109,6 +109,21 @@ TEST_F(ProfileFile, AFailedWriteLeavesTheFileAsItWas)
     EXPECT_EQ(readFile(), "[Lang]\nLanguage=1\n");
 }
 
+TEST_F(ProfileFile, TextsInTheWindowsCodePageAreReadAsSuch)
+{
+    // Written by an older installation: ä, ö and € as single bytes, beside a
+    // UTF-8 value written since.
+    writeFile("[Titles]\nRname=M\xE4kel\xE4 \x80\nFname=Ty\xF6 Oy\nAddress=Katu 1 \xC3\xA4\n");
+    EXPECT_EQ(readText(path_, "Titles", "Rname", "", 80), "Mäkelä €");
+    EXPECT_EQ(readText(path_, "Titles", "Rname", "", 4), "Mäk");
+    EXPECT_EQ(readText(path_, "Titles", "Fname", "", 80), "Työ Oy");
+    EXPECT_EQ(readText(path_, "Titles", "Address", "", 80), "Katu 1 ä");
+    // A rewrite keeps the other lines as they are and writes UTF-8.
+    EXPECT_TRUE(writeText(path_, "Titles", "Fname", "Työ Oy"));
+    EXPECT_EQ(readFile(), "[Titles]\nRname=M\xE4kel\xE4 \x80\nFname=Ty\xC3\xB6 Oy\nAddress=Katu 1 \xC3\xA4\n");
+    EXPECT_EQ(readText(path_, "Titles", "Fname", "", 80), "Työ Oy");
+}
+
 TEST(SettingsPath, FollowsTheConfigurationFolder)
 {
     const char* saved = std::getenv("XDG_CONFIG_HOME");

@@ -1,8 +1,8 @@
-#include "files/Cp1252.h"
+#include "platform/text/Cp1252.h"
 
 #include <cstdint>
 
-namespace files {
+namespace plat {
 
 namespace {
 
@@ -106,4 +106,15 @@ std::string fromCp1252(std::string_view bytes)
     return out;
 }
 
-}  // namespace files
+bool isUtf8(std::string_view bytes)
+{
+    size_t i = 0;
+    while (i < bytes.size()) {
+        char32_t c = 0;
+        if (!nextChar(bytes, i, c))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace plat
