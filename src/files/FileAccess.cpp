@@ -1,9 +1,12 @@
 #include "files/FileAccess.h"
 
+#include "platform/ReplaceFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace files {
@@ -22,12 +25,6 @@ struct Descriptor {
     {
         if (fd >= 0)
             ::close(fd);
-    }
-    int release()
-    {
-        const int d = fd;
-        fd = -1;
-        return d;
     }
 };
 
@@ -93,56 +90,10 @@ std::string readWholeFile(const std::string& path)
 
 void replaceFile(const std::string& path, std::string_view bytes)
 {
-    if (path.empty())
-        fail(ENOENT, "cannot write", "an empty path");
-
-    // The new file gets the permissions of the one it replaces, or those of a
-    // newly created file.
-    mode_t mode = 0;
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode))
-            fail(EISDIR, "cannot write", path);
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    std::string temporary = path + ".XXXXXX";
-    Descriptor file{::mkstemp(temporary.data())};
-    if (file.fd < 0)
-        fail(errno, "cannot write", path);
-
-    const auto discard = [&](int osError) {
-        ::close(file.release());
-        ::unlink(temporary.c_str());
-        fail(osError, "cannot write", path);
-    };
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(file.fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            discard(errno);
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fchmod(file.fd, mode) != 0 || ::fsync(file.fd) != 0)
-        discard(errno);
-    if (::close(file.release()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        fail(error, "cannot write", path);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        fail(error, "cannot write", path);
+    try {
+        plat::replaceFile(path, bytes);
+    } catch (const std::system_error& e) {
+        fail(e.code().value(), "cannot write", path);
     }
 }
 

@@ -37,10 +37,10 @@ short fileErrorNumberOf(int osError);
 // The whole contents of a file. FileError when it cannot be read.
 std::string readWholeFile(const std::string& path);
 
-// Writes the bytes into a new file in the same folder and renames it over the
-// path, so that a failed write leaves the file that stood there unharmed. A
-// file that is replaced keeps its permissions. FileError on failure (the new
-// file is then removed).
+// Writes the bytes as the file's new contents by a new file renamed over it
+// (plat::replaceFile: through symbolic links, keeping the permissions, and
+// refusing a read-only file), so that a failed write leaves the file that
+// stood there unharmed. FileError on failure.
 void replaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace files

@@ -89,9 +89,11 @@ TEST(FileAccess, AFailedWriteLeavesTheOldFileAndNoLitter)
         EXPECT_EQ(errorOf(writeSomething, path), 54);
         fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
     }
+    // A read-only file, also for root.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(errorOf(writeSomething, path), 54);
     EXPECT_EQ(files::readWholeFile(path), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-
 }
 
 TEST(FileAccess, ReadingAMissingFileOrAFolderFails)

@@ -203,6 +203,41 @@ TEST_F(ProjectFile, AFaultStopsTheReadingWithTheCountOfRecordsRead)
     EXPECT_EQ(main().left(), 1500);
 }
 
+TEST_F(ProjectFile, AReadOnlyProjectIsNotSavedOver)
+{
+    // Read-only also for root, whom the file modes do not bind.
+    const std::string file = copyOf("two-spans.vlm");
+    const std::string before = files::readWholeFile(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    program->projectPath = file;
+    boxes().expect(plat::MsgAnswer::Ok, english(1011));
+    EXPECT_FALSE(SaveProjectFile(*program));
+    EXPECT_EQ(boxes().shown().at(0).request,
+              (plat::MessageRequest{english(1011), plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, "Valmora"}));
+    EXPECT_EQ(files::readWholeFile(file), before);
+    EXPECT_EQ(english(1011), "Insufficient rights to open the file.");
+}
+
+TEST_F(ProjectFile, SavesThroughALinkAndUnderTheLongestName)
+{
+    std::filesystem::create_directory(path("real"));
+    const std::string target = path("real/slab.vlm");
+    files::replaceFile(target, "old");
+    std::filesystem::create_symlink(target, path("link.vlm"));
+    program->projectPath = path("link.vlm");
+    ASSERT_TRUE(SaveProjectFile(*program));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.vlm")));
+    EXPECT_EQ(records(target).at(0), "\"ValmoraEUR\"");
+
+    const std::string longest = path(std::string(251, 'p') + ".vlm");
+    program->projectPath = longest;
+    ASSERT_TRUE(SaveProjectFile(*program));
+    ASSERT_TRUE(SaveProjectFile(*program));
+    ASSERT_TRUE(open(longest));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 3);
+}
+
 TEST_F(ProjectFile, SteelGrade400OpensWhileTheListHoldsIt)
 {
     config.write("[Titles]\r\nVekloVersio=1\r\n");

@@ -1,5 +1,6 @@
 #include "platform/profile/Profile.h"
 
+#include "platform/ReplaceFile.h"
 #include "platform/text/Cp1252.h"
 
 #include <cstdio>
@@ -7,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+#include <system_error>
 #include <vector>
 
 namespace plat::profile {
@@ -215,29 +216,16 @@ bool writeText(const std::string& file, std::string_view section, std::string_vi
         lines.push_back(entry);
     }
 
-    namespace fs = std::filesystem;
+    std::string contents;
+    for (const auto& line : lines)
+        contents += line + lineEnd;
     std::error_code ec;
-    fs::path target(file);
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        for (const auto& line : lines)
-            out << line << lineEnd;
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, ec);
+    try {
+        replaceFile(file, contents);
+    } catch (const std::system_error&) {
         return false;
     }
     return true;

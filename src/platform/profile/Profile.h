@@ -2,9 +2,9 @@
 // Access to a settings file of sections and keys ("[Section]", "Key=Value").
 // Section and key names compare without regard to case. Every call opens the
 // file anew; nothing is cached. A write replaces the file at once (a new file
-// renamed over the old one), keeping every other line as it was. Values are
-// written as UTF-8; one that is not valid UTF-8 is read as Windows-1252, as
-// older installations wrote it.
+// renamed over the old one, plat::replaceFile), keeping every other line as it
+// was. Values are written as UTF-8; one that is not valid UTF-8 is read as
+// Windows-1252, as older installations wrote it.
 #include <string>
 #include <string_view>
 

@@ -100,13 +100,26 @@ TEST_F(ProfileFile, WindowsLineEndsStayWindowsLineEnds)
     EXPECT_EQ(readFile(), "[Lang]\r\nLanguage=13\r\n[Titles]\r\nHoles= 2\r\n");
 }
 
-TEST_F(ProfileFile, AFailedWriteLeavesTheFileAsItWas)
+TEST_F(ProfileFile, AWriteKeepsTheFilesModeAndLinkAndLeavesAReadOnlyFile)
 {
-    writeFile("[Lang]\nLanguage=1\n");
-    // The new file cannot be created where it would be written first.
-    fs::create_directories(path_ + ".tmp" + std::to_string(::getpid()));
-    EXPECT_FALSE(writeText(path_, "Lang", "Language", "5"));
-    EXPECT_EQ(readFile(), "[Lang]\nLanguage=1\n");
+    // A settings file kept from other users, behind a link to a folder of its
+    // own: the file the link names is written and keeps its mode.
+    fs::create_directories(dir_ / "kept");
+    const std::string kept = (dir_ / "kept" / "VMEURO.INI").string();
+    std::ofstream(kept, std::ios::binary) << "[Lang]\nLanguage=1\n";
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(fs::path(path_).parent_path());
+    fs::create_symlink(kept, path_);
+    EXPECT_TRUE(writeText(path_, "Lang", "Language", "5"));
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(readFile(), "[Lang]\nLanguage=5\n");
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Read-only, it is not written.
+    fs::permissions(kept, fs::perms::owner_read);
+    EXPECT_FALSE(writeText(path_, "Lang", "Language", "9"));
+    EXPECT_EQ(readFile(), "[Lang]\nLanguage=5\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "kept"), fs::directory_iterator()), 1);
 }
 
 TEST_F(ProfileFile, TextsInTheWindowsCodePageAreReadAsSuch)
