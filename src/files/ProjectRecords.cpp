@@ -43,15 +43,6 @@ bool parsePointNumber(std::string_view s, double& value)
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(value);
 }
 
-bool toShort(double value, short& out)
-{
-    const double rounded = plat::roundHalfEven(value);
-    if (rounded < std::numeric_limits<short>::min() || rounded > std::numeric_limits<short>::max())
-        return false;
-    out = static_cast<short>(rounded);
-    return true;
-}
-
 std::string singleText(double value)
 {
     char buffer[64];
@@ -142,12 +133,12 @@ std::pair<short, short> RecordReader::position()
     const std::size_t comma = line.find(',');
     double left = 0;
     double top = 0;
-    short l = 0;
-    short t = 0;
     if (comma == std::string_view::npos || !parsePointNumber(trimmed(line.substr(0, comma)), left) ||
-        !parsePointNumber(trimmed(line.substr(comma + 1)), top) || !toShort(left, l) || !toShort(top, t))
+        !parsePointNumber(trimmed(line.substr(comma + 1)), top))
         badForm("a position", line);
-    return {l, t};
+    // A window right of or below 32767 twips (a second screen) is written as
+    // it stands and read back as near as 16 bits reach.
+    return {plat::nearestInt16(left), plat::nearestInt16(top)};
 }
 
 bool RecordReader::truth()

@@ -53,7 +53,8 @@ public:
 
     std::string text();
     short integer();
-    // Left and Top, each rounded to a 16-bit whole number (halves to even).
+    // Left and Top, each rounded to a whole number (halves to even); one
+    // beyond the 16-bit range is the nearest 16-bit value.
     std::pair<short, short> position();
     bool truth();
 

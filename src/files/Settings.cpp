@@ -3,7 +3,6 @@
 #include "platform/locale/Format.h"
 #include "platform/profile/Profile.h"
 
-#include <limits>
 
 namespace files {
 
@@ -15,12 +14,7 @@ std::string file() { return plat::profile::settingsFilePath(); }
 // the nearest 16-bit value.
 short readShort(std::string_view section, std::string_view key, int defaultValue)
 {
-    int v = plat::profile::readInt(file(), section, key, defaultValue);
-    if (v > std::numeric_limits<short>::max())
-        return std::numeric_limits<short>::max();
-    if (v < std::numeric_limits<short>::min())
-        return std::numeric_limits<short>::min();
-    return static_cast<short>(v);
+    return plat::nearestInt16(plat::profile::readInt(file(), section, key, defaultValue));
 }
 
 // A value is one line of the file: a line break in it (a pasted text of

@@ -143,8 +143,10 @@ void saveAsCommand(WindowMenus& m)
 void resistancesCommand(WindowMenus& m)
 {
     Program& p = m.program;
-    p.resistancesTop = plat::toInt16(m.window.top());
-    p.resistancesLeft = plat::toInt16(m.window.left());
+    // A window beyond 32767 twips (a second screen) gives the nearest corner
+    // that 16 bits hold.
+    p.resistancesTop = plat::nearestInt16(m.window.top());
+    p.resistancesLeft = plat::nearestInt16(m.window.left());
     p.resistancesWindow.showForm();
 }
 

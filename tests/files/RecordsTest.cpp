@@ -61,6 +61,14 @@ TEST(Records, AcceptsLineFeedsAndALastLineWithoutEnd)
     EXPECT_TRUE(r.atEnd());
 }
 
+TEST(Records, APositionBeyondSixteenBitsIsTheNearestSixteenBitValue)
+{
+    RecordReader r("37455,1170\r\n-40000.5,32767.5\r\n1e9,-1e9\r\n");
+    EXPECT_EQ(r.position(), std::make_pair(short(32767), short(1170)));
+    EXPECT_EQ(r.position(), std::make_pair(short(-32768), short(32767)));
+    EXPECT_EQ(r.position(), std::make_pair(short(32767), short(-32768)));
+}
+
 TEST(Records, RefusesAnItemOfTheWrongForm)
 {
     enum Form { Text, Integer, Position, Truth };
@@ -79,7 +87,7 @@ TEST(Records, RefusesAnItemOfTheWrongForm)
         {"1200", Position},
         {"1200,", Position},
         {"1200;1500", Position},
-        {"1200,40000", Position},
+        {"1200,1e999", Position},
         {"1,5,1500", Position},
         {"#True#", Truth},
         {"1", Truth},

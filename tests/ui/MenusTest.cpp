@@ -257,6 +257,16 @@ TEST_F(Menus, ResistancesRemembersTheCallingWindowsCorner)
     ASSERT_TRUE(plat::user::choose(spanMenus().design(4)));
     EXPECT_EQ(program->resistancesLeft, 2346);
     EXPECT_EQ(program->resistancesTop, 1234);
+    program->resistancesWindow.unload();
+
+    // A window on a second screen, beyond 16 bits: the resistances window
+    // opens at the nearest corner that 16 bits hold.
+    main().move(37455.4, -40000);
+    SetResistancesMenuItems(*program, true);
+    ASSERT_TRUE(plat::user::choose(mainMenus().design(4)));
+    ASSERT_TRUE(program->resistancesWindow.isLoaded());
+    EXPECT_EQ(program->resistancesWindow.form().left(), 32767);
+    EXPECT_EQ(program->resistancesWindow.form().top(), -32768);
 }
 
 TEST_F(Menus, NewStartsAnUntitledProject)

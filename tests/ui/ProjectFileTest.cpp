@@ -75,6 +75,18 @@ protected:
         program->projectPath = file;
         return OpenProjectFile(*program);
     }
+
+    // A copy of a fixture with record n (from 1) replaced.
+    std::string withRecord(const std::string& name, std::size_t n, const std::string& record, const std::string& as)
+    {
+        auto all = records(fixture(name));
+        all.at(n - 1) = record;
+        std::string out;
+        for (const auto& r : all)
+            out += r + "\r\n";
+        files::replaceFile(path(as), out);
+        return path(as);
+    }
 };
 
 }  // namespace
@@ -201,6 +213,33 @@ TEST_F(ProjectFile, AFaultStopsTheReadingWithTheCountOfRecordsRead)
     EXPECT_FALSE(open(cases[0].file));
     EXPECT_EQ(spans().jannemitta(0).text(), "4200");
     EXPECT_EQ(main().left(), 1500);
+}
+
+TEST_F(ProjectFile, WindowsBeyondSixteenBitsOpenAgainAtTheNearestPlace)
+{
+    // A second screen: a window right of or below 32767 twips, or left of
+    // -32768, is saved as it stands and read back as near as 16 bits reach.
+    main().move(37455, 1170);
+    spans().move(-40000.5, 50000);
+    program->projectPath = path("far.vlm");
+    ASSERT_TRUE(SaveProjectFile(*program));
+    const auto saved = records(path("far.vlm"));
+    EXPECT_EQ(saved[5], "37455,1170");
+    EXPECT_EQ(saved[6], "-40000.5,50000");
+    NewProject(*program);
+    ASSERT_TRUE(open(path("far.vlm")));
+    EXPECT_EQ(main().left(), 32767);
+    EXPECT_EQ(main().top(), 1170);
+    EXPECT_EQ(spans().left(), -32768);
+    EXPECT_EQ(spans().top(), 32767);
+
+    // The results window of record 8.
+    boxes().expect(plat::MsgAnswer::Ok, english(1046));
+    ASSERT_TRUE(open(withRecord("four-spans-93.vlm", 8, "40000,-99999", "far-results.vlm")));
+    plat::Form* results = &program->resultsWindow.form();
+    ASSERT_TRUE(results && results->visible());
+    EXPECT_EQ(results->left(), 32767);
+    EXPECT_EQ(results->top(), -32768);
 }
 
 TEST_F(ProjectFile, AReadOnlyProjectIsNotSavedOver)

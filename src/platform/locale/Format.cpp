@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -270,6 +271,12 @@ short toInt16(double value)
     if (r < -32768.0 || r > 32767.0)
         throw RuntimeError(RuntimeError::Overflow);
     return static_cast<short>(r);
+}
+
+short nearestInt16(double value)
+{
+    const double r = roundHalfEven(checked(value));
+    return static_cast<short>(std::clamp(r, -32768.0, 32767.0));
 }
 
 double roundTo15Digits(double value)

@@ -51,6 +51,8 @@ double roundHalfEven(double value);
 double intFloor(double value);
 // Rounding to a 16-bit integer, halves to even; RuntimeError(Overflow) out of range.
 short toInt16(double value);
+// The same, but a value beyond the 16-bit range gives the nearest end of it.
+short nearestInt16(double value);
 
 // The value taken to 15 significant decimal digits.
 double roundTo15Digits(double value);
