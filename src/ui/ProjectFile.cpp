@@ -39,16 +39,20 @@ void selectOption(Options& options, int count, short index)
     options(index).setValue(true);
 }
 
+// Every list stored by its position always has an item selected, and the
+// check boxes stored are never greyed: a position outside the list (-1, no
+// item, included) and a check value other than 0 or 1 are not a file of
+// this program.
 void selectPosition(plat::ComboBox& list, short position)
 {
-    if (position < -1 || position >= list.listCount())
+    if (position < 0 || position >= list.listCount())
         throw FieldRefused{};
     list.setListIndex(position);
 }
 
 void setCheck(plat::CheckBox& box, short value)
 {
-    if (value < 0 || value > 2)
+    if (value < 0 || value > 1)
         throw FieldRefused{};
     box.setValue(value);
 }
@@ -242,10 +246,8 @@ ReadState readProject(Program& p, files::RecordReader& r, int& c)
     skip();
     short given = 0;
     number([&](short v) {
-        if (v < 0 || v > 1)
-            throw FieldRefused{};
+        setCheck(s.muuta, v);
         given = v;
-        s.muuta.setValue(v);
     });
     if (given == 1) {
         s.samatChk(mitoitus::BondLengthRow).setValue(0);

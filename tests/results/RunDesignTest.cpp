@@ -128,9 +128,9 @@ TEST_F(ResultsTest, ACommaLocaleReadsTheFieldsAndWritesTheReactionsInItsForm)
     EXPECT_NEAR(r.viiva(1).x1(), 3999.5 / 8000 * 7680 + 960, 0.001);
 }
 
-// A run that fails where no check expects it (a humidity that is none of the
-// list's, as a damaged project file can leave it) says so, whichever command
-// started it, and leaves no results shown or offered.
+// A run that fails where no check expects it (here a humidity that is none of
+// the list's, which a project file can no longer leave) says so, whichever
+// command started it, and leaves no results shown or offered.
 TEST_F(ResultsTest, AnUnexpectedFailureIsReportedAndShowsNoResults)
 {
     for (const char* name : {"Calculate", "Run button"}) {

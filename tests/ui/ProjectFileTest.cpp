@@ -242,6 +242,35 @@ TEST_F(ProjectFile, WindowsBeyondSixteenBitsOpenAgainAtTheNearestPlace)
     EXPECT_EQ(results->top(), -32768);
 }
 
+TEST_F(ProjectFile, APositionOutsideItsListOrAGreyedCheckBoxIsABadRecord)
+{
+    // Every stored list has an item selected and no stored check box is ever
+    // greyed, so these are not files of the program: the reading stops there
+    // as at any other bad record.
+    const struct {
+        std::size_t record;
+        const char* value;
+        const char* field;
+    } cases[] = {
+        {11, "-1", "levypaksuus"},    {16, "-1", "suhtkosteus"},    {18, "-1", "betonilaatu"},
+        {19, "2", "maaritaviruma"},   {34, "-1", "sallittutaipuma"}, {35, "-1", "palonkestoaika"},
+        {55, "-1", "kenttäsijainti"}, {56, "-1", "kenttäteräs"},     {57, "-1", "tukiteräs"},
+        {60, "2", "muuta"},
+    };
+    for (const auto& c : cases) {
+        NewProject(*program);
+        boxes().clear();
+        boxes().expect(plat::MsgAnswer::Ok, english(1058) + " " + std::to_string(c.record - 1));
+        EXPECT_FALSE(open(withRecord("two-spans.vlm", c.record, c.value, "bad.vlm"))) << c.field;
+        EXPECT_EQ(boxes().shown().size(), 1u) << c.field;
+    }
+    // The values the program writes open as before.
+    ASSERT_TRUE(open(withRecord("two-spans.vlm", 19, "1", "creep.vlm")));
+    EXPECT_EQ(main().maaritaviruma.value(), 1);
+    ASSERT_TRUE(open(withRecord("two-spans.vlm", 35, "0", "no-fire.vlm")));
+    EXPECT_EQ(spans().palonkestoaika(0).listIndex(), 0);
+}
+
 TEST_F(ProjectFile, AReadOnlyProjectIsNotSavedOver)
 {
     // Read-only also for root, whom the file modes do not bind.
