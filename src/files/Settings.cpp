@@ -95,11 +95,13 @@ DesignDefaults ReadDesignDefaults()
 
 void WriteDesignDefaults(const DesignDefaults& d)
 {
-    auto numberOr = [](const std::string& text, const char* fallback) {
-        return plat::isNumber(text) ? plat::trim(text) : std::string(fallback);
+    // The default in the user's locale ("1,15" with a decimal comma), so
+    // that the next new project reads it back as a number.
+    auto numberOr = [](const std::string& text, double fallback) {
+        return plat::isNumber(text) ? plat::trim(text) : plat::formatFixed(fallback);
     };
-    write("Dimensioning", "SteelSafetyFactor", numberOr(d.steelSafetyFactor, "1.15"));
-    write("Dimensioning", "ConcreteSafetyFactor", numberOr(d.concreteSafetyFactor, "1.50"));
+    write("Dimensioning", "SteelSafetyFactor", numberOr(d.steelSafetyFactor, 1.15));
+    write("Dimensioning", "ConcreteSafetyFactor", numberOr(d.concreteSafetyFactor, 1.50));
     write("Dimensioning", "FreeCreep", plat::trim(plat::numberText(d.freeCreep)));
     write("Dimensioning", "Creep", plat::trim(d.creep));
     write("Dimensioning", "Shrinkage", plat::trim(d.shrinkage));

@@ -41,7 +41,7 @@ struct DesignDefaults {
 // is 0 or 1 (any other stored value counts as 0).
 DesignDefaults ReadDesignDefaults();
 // The defaults, trimmed; a safety factor of reinforcement or concrete that is
-// not a number is written as its default.
+// not a number is written as its default in the user's locale.
 void WriteDesignDefaults(const DesignDefaults& defaults);
 // The creep option as the check box takes it: 1 stays 1, anything else is 0.
 int CreepOption(int stored);

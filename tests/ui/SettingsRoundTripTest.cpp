@@ -59,6 +59,22 @@ TEST_F(SettingsRoundTrip, NonNumericMaterialFactorsAreStoredAsTheirDefaults)
     EXPECT_EQ(main().omapainovarmuus.text(), "x");
 }
 
+TEST_F(SettingsRoundTrip, InACommaLocaleTheStoredDefaultsReadBackAsNumbers)
+{
+    plat::setCurrentLocale(plat::commaLocale());
+    start();
+    ASSERT_TRUE(plat::user::replaceText(main().lisäteräsvarmuus, "abc"));
+    ASSERT_TRUE(plat::user::replaceText(main().betoninvarmuus, "1.5"));
+    ExitProgram(*program);
+    EXPECT_EQ(config.rawValue("SteelSafetyFactor"), "1,15");
+    EXPECT_EQ(config.rawValue("ConcreteSafetyFactor"), "1,50");
+    program.reset();
+
+    start();
+    EXPECT_EQ(main().lisäteräsvarmuus.text(), "1,15");
+    EXPECT_EQ(plat::parseNumber(main().betoninvarmuus.text()), 1.5);
+}
+
 TEST_F(SettingsRoundTrip, FirstTokensAndWholeValues)
 {
     config.write("[Dimensioning]\nCreep=2.5 and more\nShrinkage=  0.4\nSteelSafetyFactor=1.2 and more\n"
