@@ -134,6 +134,10 @@ void designRun(Program& p)
         m.kutistuma.setText(*start.shrinkageText);
 
     if (!start.proceed) {
+        // The inputs no longer give the last run's records (an opened project
+        // may have enabled the items by its results flag): a run that stops
+        // here leaves the Resistances items off, as one that stops part way.
+        SetResistancesMenuItems(p, false);
         if (start.message)
             ShowDesignMessage(p, *start.message);
         if (start.failure)
