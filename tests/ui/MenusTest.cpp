@@ -390,3 +390,27 @@ TEST_F(Menus, CtrlXCutsInATextFieldAndEndsTheProgramElsewhere)
     plat::user::pressKey(main(), Key('X'), plat::CtrlModifier);
     EXPECT_EQ(ends, 2);
 }
+
+TEST_F(Menus, EveryMenuStandsOnTheMenuBarInEveryLanguageAndSpanCount)
+{
+    for (const short language : {1, 5, 9, 13}) {
+        {
+            plat::detail::Dispatch during;
+            program->languageBase = language;
+            ReloadMainWindows(*program);
+        }
+        for (int count = 4; count >= 1; --count) {
+            ASSERT_TRUE(plat::user::click(main().aukkoja(count - 1)));
+            for (const MainWindowKind kind : {MainWindowKind::Main, MainWindowKind::Span, MainWindowKind::Results}) {
+                WindowMenus& m = of(kind);
+                for (plat::Menu* menu : {&m.file, &m.design, &m.windows, &m.help})
+                    EXPECT_TRUE(plat::user::canOpen(*menu))
+                        << "language " << language << ", " << count << " spans, window "
+                        << static_cast<int>(kind) << ": " << menu->caption();
+            }
+        }
+    }
+    // With one span, Help of the span data window opens the about box.
+    ASSERT_TRUE(plat::user::choose(spanMenus().help(3)));
+    EXPECT_TRUE(program->aboutBox.isLoaded());
+}
