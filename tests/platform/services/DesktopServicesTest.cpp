@@ -101,6 +101,23 @@ TEST_F(PdfPrinter, EveryDocumentStartsAfreshAndNewPageAddsAPage)
     EXPECT_NE(run("pdftotext '" + pdfPath() + "' -").find("last"), std::string::npos);
 }
 
+TEST_F(PdfPrinter, AnAbandonedDocumentReachesNoDeviceAndADocumentCarriesItsName)
+{
+    plat::Printer& printer = services().printer();
+    printer.setFontSize(16);
+    printer.print("Valmora composite slabs");
+    printer.line(300, 600, 3000, 600);
+    DemoWindow window;
+    printer.printForm(window);
+    printer.killDoc();
+    EXPECT_FALSE(std::filesystem::exists(pdfPath()));
+
+    printer.setDocumentName("Valmora [two-spans.vlm]");
+    printer.print("whole");
+    printer.endDoc();
+    EXPECT_NE(run("pdfinfo '" + pdfPath() + "'").find("Valmora [two-spans.vlm]"), std::string::npos);
+}
+
 TEST_F(PdfPrinter, PrintStatementsContinueGoToPrintZonesAndTabToColumns)
 {
     plat::Printer& printer = services().printer();
