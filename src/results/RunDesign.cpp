@@ -1,7 +1,6 @@
 #include "results/RunDesign.h"
 
 #include "calc/DesignRun.h"
-#include "files/ShortFileTitle.h"
 #include "results/tulokset.h"
 #include "ui/Menus.h"
 #include "program/Program.h"
@@ -154,8 +153,7 @@ void designRun(Program& p)
         SetResistancesMenuItems(p, false);
         return;
     }
-    const std::string title = p.projectPath.empty() ? p.Text(909) : ShortFileTitle(p.projectPath);
-    results.setCaption(p.Text(903) + title);
+    results.setCaption(p.Text(903) + p.ProjectTitle());
     results.show();
     results.setFocus();
     // F6 of the other two windows reaches the results from now on; while a

@@ -3,7 +3,6 @@
 #include "ui/NewProject.h"
 #include "program/FileMessages.h"
 #include "ui/ProjectFile.h"
-#include "files/ShortFileTitle.h"
 #include "platform/locale/Format.h"
 #include "program/Program.h"
 #include "ui/Shell.h"
@@ -336,7 +335,7 @@ void DisableProjectMenuItems(Program& program)
 
 void RenewWindowCaptions(Program& program)
 {
-    const std::string title = program.projectPath.empty() ? program.Text(909) : ShortFileTitle(program.projectPath);
+    const std::string title = program.ProjectTitle();
     program.mainWindow->setCaption(program.Text(901) + title);
     program.spanWindow->setCaption(program.Text(902) + title);
     if (program.ResultsVisible())
