@@ -391,6 +391,19 @@ TEST_F(Menus, CtrlXCutsInATextFieldAndEndsTheProgramElsewhere)
     EXPECT_EQ(ends, 2);
 }
 
+TEST_F(Menus, AMissingHelpFileIsReportedInTheProgramsLanguage)
+{
+    services.helpCalls().setMissing(true);
+    boxes().expect(MsgAnswer::Ok, english(1007) + "\r\nVMENGEUR.HLP");
+    plat::user::pressKey(main(), Key::F1);
+    program->languageBase = 1;
+    boxes().expect(MsgAnswer::Ok, plat::text::lookup(2007) + "\r\nVMFINEUR.HLP");
+    HelpMenu(*program, 1, 1);
+    ASSERT_EQ(boxes().shown().size(), 2u);
+    EXPECT_EQ(boxes().shown()[1].request.icon, plat::MsgIcon::Exclamation);
+    EXPECT_EQ(boxes().shown()[1].request.title, "Valmora");
+}
+
 TEST_F(Menus, EveryMenuStandsOnTheMenuBarInEveryLanguageAndSpanCount)
 {
     for (const short language : {1, 5, 9, 13}) {

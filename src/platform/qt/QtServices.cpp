@@ -141,25 +141,23 @@ public:
 class DesktopHelp : public HelpService {
 public:
     explicit DesktopHelp(MessageBoxService& messages) : messages_(messages) {}
-    void showContents(const std::string& helpFile) override { open(helpFile); }
-    void showHelpOnHelp(const std::string& helpFile) override { open(helpFile); }
+    bool showContents(const std::string& helpFile) override { return open(helpFile); }
+    bool showHelpOnHelp(const std::string& helpFile) override { return open(helpFile); }
 
 private:
-    void open(const std::string& helpFile)
+    bool open(const std::string& helpFile)
     {
         // A bare file name only: nothing outside the data folder is opened.
         const QString name = qt::toQ(helpFile);
         const bool bare = !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." &&
                           name != "..";
         const QString path = QDir(qt::toQ(dataFolder())).filePath(name);
-        if (!bare || !QFileInfo(path).isFile()) {
-            messages_.show("The help file " + helpFile + " was not found in " + dataFolder() + ".", MsgButtons::Ok,
-                           MsgIcon::Exclamation);
-            return;
-        }
+        if (!bare || !QFileInfo(path).isFile())
+            return false;
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
             messages_.show("The help file " + helpFile + " could not be opened.", MsgButtons::Ok,
                            MsgIcon::Exclamation);
+        return true;
     }
     MessageBoxService& messages_;
 };

@@ -150,17 +150,16 @@ TEST_F(PdfPrinter, PrintStatementsContinueGoToPrintZonesAndTabToColumns)
 
 class DesktopHelp : public ScriptedServicesTest {};
 
-TEST_F(DesktopHelp, ReportsAMissingFileOrANameThatIsNotBare)
+TEST_F(DesktopHelp, AMissingFileOrANameThatIsNotBareIsNotFound)
 {
     setenv("VALMORA_DATA_DIR", folder().c_str(), 1);
     auto help = plat::makeDesktopHelp(messages());
-    const std::string missing = "The help file VMENGEUR.HLP was not found in " + folder().string() + ".";
-    messages().expect(plat::MsgAnswer::Ok, missing);
-    help->showContents("VMENGEUR.HLP");
+    EXPECT_FALSE(help->showContents("VMENGEUR.HLP"));
+    // A file outside the data folder is not opened, though it exists.
     std::ofstream(folder().parent_path() / "secret.txt") << "x";
-    messages().expect(plat::MsgAnswer::Ok);
-    help->showHelpOnHelp("../secret.txt");
-    EXPECT_EQ(messages().shown().back().request.icon, plat::MsgIcon::Exclamation);
+    EXPECT_FALSE(help->showHelpOnHelp("../secret.txt"));
+    // The caller tells the user, in the program's language.
+    EXPECT_TRUE(messages().shown().empty());
     std::remove((folder().parent_path() / "secret.txt").c_str());
     unsetenv("VALMORA_DATA_DIR");
 }
