@@ -81,14 +81,21 @@ public:
     }
 };
 
-// "Valmora files (*.vlm)" from the pair ("Valmora files (*.vlm)", "*.vlm").
+// The dialog's filters: a description with its patterns in brackets at the
+// end, where the dialog reads them. A description that ends with its patterns
+// already ("Valmora files (*.vlm)" for "*.vlm") shows them once; another gets
+// them appended ("Text" and "*.txt;*.asc" give "Text (*.txt *.asc)").
 QStringList nameFilters(const std::string& filter)
 {
     QStringList out;
     for (const auto& [description, pattern] : parseFileFilter(filter)) {
         QString patterns = qt::toQ(pattern);
         patterns.replace(';', ' ');
-        out << qt::toQ(description) + " (" + patterns + ")";
+        const QString text = qt::toQ(description).trimmed();
+        if (text.endsWith("(" + patterns + ")"))
+            out << text;
+        else
+            out << text + " (" + patterns + ")";
     }
     return out;
 }
@@ -103,7 +110,9 @@ private:
     {
         QFileDialog box(ownerWidget(owner));
         box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // Open takes the name of a missing file as well: the program asks
+        // whether to create it.
+        box.setFileMode(QFileDialog::AnyFile);
         box.setOption(QFileDialog::DontConfirmOverwrite, true);  // the program asks itself
         if (!dialog.dialogTitle.empty())
             box.setWindowTitle(qt::toQ(dialog.dialogTitle));

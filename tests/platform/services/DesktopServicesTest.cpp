@@ -6,11 +6,16 @@
 #include "support/CommandOutput.h"
 #include "support/ScriptedServicesTest.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -162,6 +167,57 @@ TEST_F(DesktopHelp, AMissingFileOrANameThatIsNotBareIsNotFound)
     EXPECT_TRUE(messages().shown().empty());
     std::remove((folder().parent_path() / "secret.txt").c_str());
     unsetenv("VALMORA_DATA_DIR");
+}
+
+// Answers the next modal dialog of the desktop (a file dialog or a message
+// box) from the event loop it runs: `answer` sees the dialog once and
+// answers it; whatever stays open after that (a box about a refused answer)
+// is closed, so that a wrong answer fails the test instead of waiting.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (!answered_) {
+                answered_ = true;
+                answer_(modal);
+            } else {
+                modal->close();
+            }
+        });
+        timer_.start(20);
+    }
+
+private:
+    std::function<void(QWidget*)> answer_;
+    bool answered_ = false;
+    QTimer timer_;
+};
+
+class DesktopDialogs : public ScriptedServicesTest {};
+
+TEST_F(DesktopDialogs, OpenDialogShowsEachPatternOnceAndTakesTheNameOfAMissingFile)
+{
+    auto desktop = plat::makeDesktopServices();
+    plat::FileDialog dialog;
+    dialog.filter = "Valmora files (*.vlm)|*.vlm|Text|*.txt;*.asc";
+    dialog.fileName = (folder() / "old.vlm").string();
+    const std::string missing = (folder() / "new.vlm").string();
+    QStringList filters;
+    ModalAnswer answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(box, nullptr);
+        filters = box->nameFilters();
+        box->selectFile(QString::fromStdString(missing));  // as typed by the user
+        // Queued: a box about a refused name runs its own loop from there.
+        QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+    });
+    EXPECT_TRUE(desktop->fileDialogs().showOpen(dialog, nullptr));
+    EXPECT_EQ(dialog.fileName, missing);
+    EXPECT_EQ(filters, QStringList({"Valmora files (*.vlm)", "Text (*.txt *.asc)"}));
 }
 
 TEST(DesktopClipboard, ReplacesThePlainText)
