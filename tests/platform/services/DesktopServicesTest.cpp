@@ -6,6 +6,7 @@
 #include "support/CommandOutput.h"
 #include "support/ScriptedServicesTest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
@@ -218,6 +219,28 @@ TEST_F(DesktopDialogs, OpenDialogShowsEachPatternOnceAndTakesTheNameOfAMissingFi
     EXPECT_TRUE(desktop->fileDialogs().showOpen(dialog, nullptr));
     EXPECT_EQ(dialog.fileName, missing);
     EXPECT_EQ(filters, QStringList({"Valmora files (*.vlm)", "Text (*.txt *.asc)"}));
+}
+
+TEST_F(DesktopDialogs, MessageBoxButtonsAreInTheDesktopsLanguage)
+{
+    auto desktop = plat::makeDesktopServices();
+    const auto buttons = [&] {
+        QStringList texts;
+        ModalAnswer answer([&](QWidget* modal) {
+            for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+                texts << button->text();
+            modal->close();
+        });
+        desktop->messageBox().show("?", plat::MsgButtons::YesNo);
+        texts.sort();
+        return texts;
+    };
+    ASSERT_TRUE(plat::loadToolkitTranslations("de_DE"));
+    EXPECT_EQ(buttons(), QStringList({"&Ja", "&Nein"}));
+    ASSERT_TRUE(plat::loadToolkitTranslations("fi_FI"));
+    EXPECT_EQ(buttons(), QStringList({"&Ei", "&Kyllä"}));
+    EXPECT_FALSE(plat::loadToolkitTranslations("C"));
+    EXPECT_EQ(buttons(), QStringList({"&No", "&Yes"}));
 }
 
 TEST(DesktopClipboard, ReplacesThePlainText)
