@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include "data/Texts.h"
+#include "files/ShortFileTitle.h"
 #include "platform/forms/Application.h"
 
 #include <stdexcept>
@@ -12,6 +13,11 @@ Program::Program(plat::Services& services_) : services(services_) {}
 Program::~Program() = default;
 
 std::string Program::Text(int offset) const { return CatalogueText(languageBase, offset); }
+
+std::string Program::ProjectTitle() const
+{
+    return projectPath.empty() ? Text(909) : ShortFileTitle(projectPath);
+}
 
 bool Program::ResultsVisible() { return resultsWindow.form().visible(); }
 void Program::LoadResults() { resultsWindow.loadForm(); }

@@ -54,6 +54,9 @@ public:
 
     // The text of an offset in the current language.
     std::string Text(int offset) const;
+    // What follows a window's title text in its caption: the short file
+    // title of projectPath, or the new-project text.
+    std::string ProjectTitle() const;
 
     // The main windows, created and loaded on first use.
     plat::FormSlot<liittolev> mainWindow;   // liittolev, the general data

@@ -316,6 +316,8 @@ void PrintReport(Program& program, sivutus& progress)
 {
     plat::Services& services = program.services;
     plat::Printer& printer = services.printer();
+    // Print queues and PDF printers name the job after the program and the project.
+    printer.setDocumentName(std::string(plat::applicationName) + " " + program.ProjectTitle());
     services.desktop().setScreenPointer(plat::MousePointer::Busy);
     try {
         TextPage(program, printer).print();

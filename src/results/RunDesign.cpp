@@ -1,7 +1,6 @@
 #include "results/RunDesign.h"
 
 #include "calc/DesignRun.h"
-#include "files/ShortFileTitle.h"
 #include "results/tulokset.h"
 #include "ui/Menus.h"
 #include "program/Program.h"
@@ -134,6 +133,10 @@ void designRun(Program& p)
         m.kutistuma.setText(*start.shrinkageText);
 
     if (!start.proceed) {
+        // The inputs no longer give the last run's records (an opened project
+        // may have enabled the items by its results flag): a run that stops
+        // here leaves the Resistances items off, as one that stops part way.
+        SetResistancesMenuItems(p, false);
         if (start.message)
             ShowDesignMessage(p, *start.message);
         if (start.failure)
@@ -150,8 +153,7 @@ void designRun(Program& p)
         SetResistancesMenuItems(p, false);
         return;
     }
-    const std::string title = p.projectPath.empty() ? p.Text(909) : ShortFileTitle(p.projectPath);
-    results.setCaption(p.Text(903) + title);
+    results.setCaption(p.Text(903) + p.ProjectTitle());
     results.show();
     results.setFocus();
     // F6 of the other two windows reaches the results from now on; while a

@@ -3,7 +3,6 @@
 #include "ui/NewProject.h"
 #include "program/FileMessages.h"
 #include "ui/ProjectFile.h"
-#include "files/ShortFileTitle.h"
 #include "platform/locale/Format.h"
 #include "program/Program.h"
 #include "ui/Shell.h"
@@ -338,7 +337,7 @@ void DisableProjectMenuItems(Program& program)
 
 void RenewWindowCaptions(Program& program)
 {
-    const std::string title = program.projectPath.empty() ? program.Text(909) : ShortFileTitle(program.projectPath);
+    const std::string title = program.ProjectTitle();
     program.mainWindow->setCaption(program.Text(901) + title);
     program.spanWindow->setCaption(program.Text(902) + title);
     if (program.ResultsVisible())
@@ -356,12 +355,18 @@ void CalculateCommand(Program& program)
 void HelpMenu(Program& program, int item, int caller)
 {
     const std::string helpFile = program.Text(5);
+    // A missing help file is reported in the program's language.
+    const auto found = [&program, &helpFile](bool shown) {
+        if (!shown)
+            program.services.msgBox(program.Text(1007) + "\r\n" + helpFile, plat::MsgButtons::Ok,
+                                    plat::MsgIcon::Exclamation, plat::applicationName);
+    };
     switch (item) {
     case 0:
-        program.services.help().showContents(helpFile);
+        found(program.services.help().showContents(helpFile));
         break;
     case 1:
-        program.services.help().showHelpOnHelp(helpFile);
+        found(program.services.help().showHelpOnHelp(helpFile));
         break;
     case 3: {
         plat::Form* from = caller == 0   ? static_cast<plat::Form*>(&program.mainWindow.get())

@@ -74,8 +74,9 @@ void RenewWindowCaptions(Program& program);
 void CalculateCommand(Program& program);
 
 // The Help menu of the three main windows: item 0 contents, 1 how to use
-// help, 3 the about box centred on the calling window (caller 0 main, 1 span
-// data, 2 results window).
+// help (a missing help file is reported with text 1007 and the file's name),
+// 3 the about box centred on the calling window (caller 0 main, 1 span data,
+// 2 results window).
 void HelpMenu(Program& program, int item, int caller);
 
 }  // namespace vm

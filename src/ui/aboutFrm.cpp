@@ -142,6 +142,9 @@ void aboutFrm::Form_Load()
     Label4.setCaption(p.Text(877));
     Label5.setCaption(p.Text(878));
     Label6.setCaption(p.Text(879));
+    // The box opens with the focus on OK, so that Enter closes it; the
+    // picture buttons come first in the order of the controls.
+    Command1.setFocus();
 }
 
 void aboutFrm::Command1_Click()

@@ -74,6 +74,9 @@ liittolev::liittolev(Program& program)
       Panel3D3(*this), Command2(Panel3D3), Command1(Panel3D3),
       program_(program)
 {
+    // The program's one entry in the taskbar and the task switcher; the other
+    // windows have none and stand above it.
+    setShowInTaskbar(true);
     setClientSize(7335, 6225);
 
     Panel3D2.move(0, 0, 7335, 285);

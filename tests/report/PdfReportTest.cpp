@@ -131,3 +131,19 @@ TEST_F(PdfReport, CommaLocaleReadsFieldsByTheLocaleAndWritesNumberTextsWithAPoin
 }
 
 }  // namespace
+
+TEST_F(PdfReport, AReportThatFailsPrintsNothingAndAWholeOneIsNamedAfterTheProject)
+{
+    design({"4000"});
+    spans().jannemitta(0).setText("");
+    services.messages().expect(plat::MsgAnswer::Ok, english(1016));
+    report();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    spans().jannemitta(0).setText("4000");
+    report();
+    EXPECT_NE(commandOutput("pdfinfo '" + pdf + "'").find("Valmora [New project]"), std::string::npos);
+    program->projectPath = "/p/slab.vlm";
+    report();
+    EXPECT_NE(commandOutput("pdfinfo '" + pdf + "'").find("Valmora [/p/slab.vlm]"), std::string::npos);
+}

@@ -153,3 +153,40 @@ TEST_F(ResultsTest, AnUnexpectedFailureIsReportedAndShowsNoResults)
         services.messages().clear();
     }
 }
+
+TEST_F(ResultsTest, ARunThatStopsAtACheckLeavesTheResistancesItemsOffHoweverItStarted)
+{
+    const auto resistances = [this] {
+        std::vector<bool> on;
+        for (const MainWindowKind kind : {MainWindowKind::Main, MainWindowKind::Span, MainWindowKind::Results})
+            on.push_back(MenusOf(*program, kind)->design(WindowMenus::resistancesItem).enabled());
+        return on;
+    };
+    const std::vector<bool> allOn(3, true), allOff(3, false);
+    WindowMenus& menus = *MenusOf(startWith({"4000"}), MainWindowKind::Main);
+    expectBox(english(1042));
+    calculate();
+    ASSERT_EQ(resistances(), allOn);
+
+    // Saved with its results shown and a span length that fails its check,
+    // then opened again after New: the run at the opening stops at the check.
+    ASSERT_TRUE(plat::user::replaceText(spans().jannemitta(0), "999"));
+    services.files().expectSave(path("stops.vlm"));
+    ASSERT_TRUE(plat::user::choose(menus.file(4)));
+    ASSERT_TRUE(plat::user::choose(menus.file(0)));
+    services.files().expectOpen(path("stops.vlm"));
+    expectBox(english(1024));
+    ASSERT_TRUE(plat::user::choose(menus.file(1)));
+    EXPECT_EQ(spans().jannemitta(0).text(), "999");
+    EXPECT_EQ(resistances(), allOff);
+
+    // Calculate after a run that designed the slab.
+    ASSERT_TRUE(plat::user::replaceText(spans().jannemitta(0), "4000"));
+    expectBox(english(1042));
+    calculate();
+    ASSERT_EQ(resistances(), allOn);
+    ASSERT_TRUE(plat::user::replaceText(spans().jannemitta(0), "999"));
+    expectBox(english(1024));
+    calculate();
+    EXPECT_EQ(resistances(), allOff);
+}

@@ -98,12 +98,23 @@ public:
         bool contents;  // false: help on help
         std::string file;
     };
-    void showContents(const std::string& helpFile) override { calls_.push_back({true, helpFile}); }
-    void showHelpOnHelp(const std::string& helpFile) override { calls_.push_back({false, helpFile}); }
+    bool showContents(const std::string& helpFile) override
+    {
+        calls_.push_back({true, helpFile});
+        return !missing_;
+    }
+    bool showHelpOnHelp(const std::string& helpFile) override
+    {
+        calls_.push_back({false, helpFile});
+        return !missing_;
+    }
     const std::vector<Call>& calls() const { return calls_; }
+    // From now on the help files are missing (or there again).
+    void setMissing(bool missing) { missing_ = missing; }
 
 private:
     std::vector<Call> calls_;
+    bool missing_ = false;
 };
 
 class ScriptedDesktop : public DesktopService {

@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QToolButton>
@@ -246,9 +247,31 @@ bool selectTab(TabControl& tabs, int tab)
     return true;
 }
 
+bool canOpen(Menu& menu)
+{
+    qt::FormWindow* window = qt::windowOf(menu.form());
+    QAction* header = qt::headerOf(menu);
+    if (!window || !header || !header->isVisible())
+        return false;
+    for (QMenuBar* bar : window->menuBars()) {
+        if (bar->isHidden() || !bar->actions().contains(header))
+            continue;
+        // Laid out for the bar's width, the header stands inside it, and left
+        // of the overflow button that holds the headers that do not fit.
+        const QRect at = bar->actionGeometry(header);
+        if (!bar->rect().contains(at))
+            return false;
+        for (QToolButton* more : bar->findChildren<QToolButton*>())
+            if (!more->isHidden() && at.right() >= more->geometry().left())
+                return false;
+        return true;
+    }
+    return false;
+}
+
 bool choose(MenuItem& item)
 {
-    if (!item.available() || !item.menu().form().visible())
+    if (!item.available() || !item.menu().form().visible() || !canOpen(item.menu()))
         return false;
     QAction* action = qt::actionOf(item);
     if (!action)

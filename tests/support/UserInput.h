@@ -15,6 +15,7 @@ class CommandButton;
 class Control;
 class Form;
 class Label;
+class Menu;
 class MenuItem;
 class OptionButton;
 class PictureBox;
@@ -44,7 +45,10 @@ bool click(PictureBox& box);
 bool clickUp(UpDown& buttons);
 bool clickDown(UpDown& buttons);
 bool selectTab(TabControl& tabs, int tab);
-// Chooses a menu item with the mouse.
+// Whether the user can open the menu from the window's menu bar: its header
+// stands in full on a row of the bar, not in the overflow button's list.
+bool canOpen(Menu& menu);
+// Chooses a menu item with the mouse: its menu opened from the menu bar.
 bool choose(MenuItem& item);
 // Presses a key in the window, sent to the control with the focus (or the
 // window): the key preview, menu shortcuts, Enter for the default button and

@@ -7,6 +7,10 @@
 #include "ui/manifold.h"
 #include "ui/osoite.h"
 
+#include "platform/qt/FormPeer.h"
+
+#include <QApplication>
+
 using namespace vm;
 
 class AboutBoxTest : public DialogTest {
@@ -107,6 +111,19 @@ TEST_F(AboutBoxTest, TheMainWindowsTakeNoInputWhileItIsOpenAndEnterGivesThemBack
     EXPECT_TRUE(mainWindowsEnabled());
     EXPECT_TRUE(plat::user::pressKey(main(), plat::Key::F1));
     EXPECT_EQ(services.helpCalls().calls().size(), 1u);
+}
+
+TEST_F(AboutBoxTest, EnterClosesTheBoxOnceTheWindowSystemHasActivatedIt)
+{
+    Program& p = start();
+    aboutFrm& box = open();
+    // The window system activates the new window and gives it its focus.
+    plat::qt::windowOf(box)->activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(box.Command1.hasFocus());
+    ASSERT_TRUE(plat::user::pressKey(box, plat::Key::Enter));
+    EXPECT_FALSE(p.aboutBox.isLoaded());
+    EXPECT_FALSE(p.requirementsDialog.isLoaded());
 }
 
 TEST_F(AboutBoxTest, EachSmallDialogOpensOverTheAboutBoxAndDisablesItUntilItsOk)

@@ -9,6 +9,9 @@
 #include "ui/Shell.h"
 
 #include <QApplication>
+#include <QClipboard>
+
+#include <functional>
 
 using namespace vm;
 
@@ -222,7 +225,9 @@ TEST_F(Menus, ShortcutKeysReachTheCommands)
     plat::user::pressKey(spans(), Key('S'), plat::CtrlModifier);
     EXPECT_TRUE(std::filesystem::exists(path("keys.vlm")));
 
-    // Ctrl+X ends the program after writing the settings.
+    // Ctrl+X ends the program after writing the settings (the failed runs
+    // left the focus in the span length, where it would cut: a list has it).
+    ASSERT_TRUE(plat::user::focus(spans().sallittutaipuma(0)));
     plat::user::pressKey(spans(), Key('X'), plat::CtrlModifier);
     EXPECT_EQ(ends, 1);
     EXPECT_NE(config.rawValue("StartupX"), "<none>");
@@ -360,4 +365,75 @@ TEST_F(Menus, ALanguageChangeBuildsTheMenusAnewInTheNewLanguage)
     EXPECT_EQ(mainMenus().file.caption(), plat::text::lookup(1100));
     EXPECT_EQ(spanMenus().help(3).caption(), plat::text::lookup(1134));
     EXPECT_FALSE(saveEnabled(MainWindowKind::Span));
+}
+
+TEST_F(Menus, CtrlXCutsInATextFieldAndEndsTheProgramElsewhere)
+{
+    // A text box and an editable list: the selected text goes to the clipboard.
+    struct Field {
+        plat::Form& window;
+        plat::Control& control;
+        std::function<std::string()> text;
+    };
+    const Field fields[] = {
+        {spans(), spans().jannemitta(0), [this] { return spans().jannemitta(0).text(); }},
+        {main(), main().työtuki, [this] { return main().työtuki.text(); }},
+    };
+    ASSERT_TRUE(plat::user::replaceText(spans().jannemitta(0), "4800"));
+    for (const Field& field : fields) {
+        const std::string before = field.text();
+        ASSERT_TRUE(plat::user::focus(field.control));
+        plat::user::pressKey(field.window, Key::End);
+        plat::user::pressKey(field.window, Key::Home, plat::ShiftModifier);
+        plat::user::pressKey(field.window, Key('X'), plat::CtrlModifier);
+        EXPECT_EQ(field.text(), "");
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), before);
+        EXPECT_EQ(ends, 0);
+    }
+    EXPECT_EQ(config.rawValue("StartupX"), "<none>");
+
+    // From the menu it is Exit wherever the focus is; in a fixed list too.
+    ASSERT_TRUE(plat::user::choose(spanMenus().file(6)));
+    EXPECT_EQ(ends, 1);
+    EXPECT_NE(config.rawValue("StartupX"), "<none>");
+    ASSERT_TRUE(plat::user::focus(main().betonilaatu));
+    plat::user::pressKey(main(), Key('X'), plat::CtrlModifier);
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(Menus, AMissingHelpFileIsReportedInTheProgramsLanguage)
+{
+    services.helpCalls().setMissing(true);
+    boxes().expect(MsgAnswer::Ok, english(1007) + "\r\nVMENGEUR.HLP");
+    plat::user::pressKey(main(), Key::F1);
+    program->languageBase = 1;
+    boxes().expect(MsgAnswer::Ok, plat::text::lookup(2007) + "\r\nVMFINEUR.HLP");
+    HelpMenu(*program, 1, 1);
+    ASSERT_EQ(boxes().shown().size(), 2u);
+    EXPECT_EQ(boxes().shown()[1].request.icon, plat::MsgIcon::Exclamation);
+    EXPECT_EQ(boxes().shown()[1].request.title, "Valmora");
+}
+
+TEST_F(Menus, EveryMenuStandsOnTheMenuBarInEveryLanguageAndSpanCount)
+{
+    for (const short language : {1, 5, 9, 13}) {
+        {
+            plat::detail::Dispatch during;
+            program->languageBase = language;
+            ReloadMainWindows(*program);
+        }
+        for (int count = 4; count >= 1; --count) {
+            ASSERT_TRUE(plat::user::click(main().aukkoja(count - 1)));
+            for (const MainWindowKind kind : {MainWindowKind::Main, MainWindowKind::Span, MainWindowKind::Results}) {
+                WindowMenus& m = of(kind);
+                for (plat::Menu* menu : {&m.file, &m.design, &m.windows, &m.help})
+                    EXPECT_TRUE(plat::user::canOpen(*menu))
+                        << "language " << language << ", " << count << " spans, window "
+                        << static_cast<int>(kind) << ": " << menu->caption();
+            }
+        }
+    }
+    // With one span, Help of the span data window opens the about box.
+    ASSERT_TRUE(plat::user::choose(spanMenus().help(3)));
+    EXPECT_TRUE(program->aboutBox.isLoaded());
 }

@@ -5,6 +5,8 @@
 #include "support/ProgramFixture.h"
 #include "ui/Shell.h"
 
+#include "platform/qt/FormPeer.h"
+
 using namespace vm;
 
 using ShellTest = ProgramTest;
@@ -31,6 +33,21 @@ TEST_F(ShellTest, StartsWithoutSettingsFileInEnglishWithOneSpanAtTheDefaultPlace
     EXPECT_EQ(ends, 0);
     // Starting writes nothing.
     EXPECT_FALSE(std::filesystem::exists(config.path()));
+}
+
+TEST_F(ShellTest, TheMainWindowAloneHasAnEntryInTheTaskbar)
+{
+    Program& p = start();
+    // The desktop shows a normal window in its taskbar and task switcher; a
+    // tool window it keeps out of them and above the normal ones.
+    const auto type = [](plat::Form& form) { return plat::qt::windowOf(form)->windowType(); };
+    EXPECT_TRUE(main().showInTaskbar());
+    EXPECT_EQ(type(main()), Qt::Window);
+    for (plat::Form* other : {static_cast<plat::Form*>(&spans()), &p.resultsWindow.form(),
+                              static_cast<plat::Form*>(p.aboutBox.showForm())}) {
+        EXPECT_FALSE(other->showInTaskbar()) << other->caption();
+        EXPECT_EQ(type(*other), Qt::Tool) << other->caption();
+    }
 }
 
 TEST_F(ShellTest, StartsInTheStoredLanguageAndFallsBackToEnglish)

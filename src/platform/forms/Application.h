@@ -24,6 +24,12 @@ private:
     std::unique_ptr<Toolkit> toolkit_;
 };
 
+// The toolkit's own texts (the standard buttons of message boxes, the file
+// dialogs) in a language such as "de_DE" or "sv", or in the desktop's language
+// when the name is empty; the Platform loads those of the desktop. Returns
+// false when there are none for it: the texts are the toolkit's English ones.
+bool loadToolkitTranslations(const std::string& language);
+
 // The size of the screen in twips (15 twips a pixel).
 double screenWidth();
 double screenHeight();

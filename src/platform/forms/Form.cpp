@@ -308,6 +308,27 @@ bool pressable(CommandButton* button)
     return button && button->effectivelyVisible() && button->effectivelyEnabled();
 }
 
+// A control that the user types text into: a text box or an editable list.
+bool isTextField(const Control* control)
+{
+    if (dynamic_cast<const TextBox*>(control))
+        return true;
+    const auto* list = dynamic_cast<const ComboBox*>(control);
+    return list && list->style() == ComboBox::Style::Editable;
+}
+
+// The editing keys of a text field on the desktop: cut, copy, paste, undo and
+// select all.
+bool isEditingKey(const Shortcut& stroke)
+{
+    if (stroke.modifiers != CtrlModifier)
+        return false;
+    for (const char letter : {'X', 'C', 'V', 'Z', 'A'})
+        if (stroke.key == letterKey(letter))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool Form::userKeyDown(KeyEvent& key)
@@ -320,6 +341,11 @@ bool Form::userKeyDown(KeyEvent& key)
             return true;
     }
     const Shortcut stroke{key.key, key.modifiers};
+    // In a text field its editing keys edit the text, whatever menu item
+    // has the same shortcut (Ctrl+X cuts there and exits elsewhere).
+    if (isEditingKey(stroke) && isTextField(activeControl_) && activeControl_->effectivelyVisible() &&
+        activeControl_->effectivelyEnabled())
+        return false;
     for (Menu* menu : std::vector<Menu*>(menus_)) {
         for (int index : menu->indices()) {
             MenuItem& item = menu->item(index);

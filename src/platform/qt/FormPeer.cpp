@@ -10,6 +10,9 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace plat::qt {
 
@@ -17,21 +20,107 @@ using detail::Prop;
 
 // FormWindow -------------------------------------------------------------------
 
-FormWindow::FormWindow(Form& form) : form_(&form), menuBar_(new QMenuBar(this)), client_(new QWidget(this))
+namespace {
+
+QMenuBar* newMenuBar(QWidget* window)
 {
-    menuBar_->setNativeMenuBar(false);
+    auto* bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false);
+    return bar;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form) : form_(&form), bars_{newMenuBar(this)}, client_(new QWidget(this))
+{
     client_->setAutoFillBackground(true);
+}
+
+void FormWindow::addMenu(QMenu* menu)
+{
+    headers_.push_back(menu->menuAction());
+    bars_.back()->addAction(menu->menuAction());
+}
+
+void FormWindow::removeMenu(QMenu* menu)
+{
+    QAction* header = menu->menuAction();
+    for (QMenuBar* bar : bars_)
+        bar->removeAction(header);
+    headers_.erase(std::remove(headers_.begin(), headers_.end(), header), headers_.end());
+}
+
+int FormWindow::wrapMenus(int width)
+{
+    headers_.erase(std::remove(headers_.begin(), headers_.end(), nullptr), headers_.end());
+    // The width of each header as a menu bar lays it out; a hidden header
+    // takes none.
+    std::vector<int> widths;
+    for (QAction* header : headers_) {
+        int w = 0;
+        for (QMenuBar* bar : bars_)
+            if (header->isVisible() && bar->actions().contains(header))
+                w = bar->actionGeometry(header).width();
+        widths.push_back(w);
+    }
+    // The headers of a row stand from its left margin, a spacing apart; a
+    // row is full when the next header would pass its right margin.
+    QStyle* style = bars_.front()->style();
+    const QMenuBar* first = bars_.front();
+    const int frame = style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, first);
+    const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, first);
+    const int start = frame + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, first) + spacing;
+    std::vector<size_t> rowOf(headers_.size(), 0);
+    size_t row = 0;
+    int x = start;
+    bool rowEmpty = true;
+    for (size_t i = 0; i < headers_.size(); ++i) {
+        if (widths[i] == 0) {
+            rowOf[i] = row;
+            continue;
+        }
+        if (!rowEmpty && x + widths[i] > width - frame) {
+            ++row;
+            x = start;
+        }
+        rowOf[i] = row;
+        x += widths[i] + spacing;
+        rowEmpty = false;
+    }
+    // The headers move only when their rows change.
+    bool same = true;
+    for (size_t i = 0; i < headers_.size() && same; ++i)
+        same = rowOf[i] < bars_.size() && bars_[rowOf[i]]->actions().contains(headers_[i]);
+    if (!same) {
+        while (bars_.size() <= row)
+            bars_.push_back(newMenuBar(this));
+        for (QMenuBar* bar : bars_)
+            for (QAction* header : headers_)
+                bar->removeAction(header);
+        for (size_t i = 0; i < headers_.size(); ++i)
+            bars_[rowOf[i]]->addAction(headers_[i]);
+    }
+    rows_ = static_cast<int>(row) + 1;
+    return rows_;
+}
+
+int FormWindow::menuBarHeight() const
+{
+    return form_ && form_->hasMenuBar() ? rows_ * px(Form::menuBarHeight) : 0;
 }
 
 void FormWindow::layoutFrame()
 {
     if (!form_)
         return;
-    const int bar = form_->hasMenuBar() ? px(Form::menuBarHeight) : 0;
+    const int row = px(Form::menuBarHeight);
+    const int bar = menuBarHeight();
     const int w = px(form_->clientWidth());
     const int h = px(form_->clientHeight());
-    menuBar_->setVisible(bar > 0);
-    menuBar_->setGeometry(0, 0, w, bar);
+    for (size_t r = 0; r < bars_.size(); ++r) {
+        bars_[r]->setVisible(bar > 0 && static_cast<int>(r) < rows_);
+        bars_[r]->setGeometry(0, static_cast<int>(r) * row, w, row);
+    }
     client_->setGeometry(0, bar, w, h);
 }
 
@@ -83,7 +172,7 @@ void FormWindow::resizeEvent(QResizeEvent* event)
     if (!form_ || size() == sizedTo_ || form_->borderStyle() != Form::BorderStyle::Sizable)
         return;
     sizedTo_ = size();
-    const int bar = form_->hasMenuBar() ? px(Form::menuBarHeight) : 0;
+    const int bar = menuBarHeight();
     const double width = size().width() * twipsPerPixel + 2 * Form::frameBorder;
     const double height = (size().height() - bar) * twipsPerPixel + 2 * Form::frameBorder + Form::captionHeight +
                           (bar > 0 ? Form::menuBarHeight : 0.0);
@@ -135,7 +224,10 @@ void FormPeer::applyFlags()
 
 void FormPeer::applyGeometry()
 {
-    const int bar = form_.hasMenuBar() ? px(Form::menuBarHeight) : 0;
+    // A menu bar too narrow for its headers takes more rows; the client area
+    // keeps its size below them.
+    window_->wrapMenus(px(form_.clientWidth()));
+    const int bar = window_->menuBarHeight();
     const QRect client(px(form_.left() + Form::frameBorder), px(form_.top() + Form::frameBorder + Form::captionHeight),
                        px(form_.clientWidth()), px(form_.clientHeight()) + bar);
     if (form_.borderStyle() == Form::BorderStyle::FixedDialog) {
@@ -205,6 +297,9 @@ void FormPeer::apply(Prop what)
     }
     case Prop::Font: {
         window_->setFont(toQFont(form_.font()));
+        // The menu headers are shown in the window's font.
+        if (form_.hasMenuBar())
+            applyGeometry();
         // Controls without a font of their own show the window's.
         std::vector<Container*> pending{&form_};
         while (!pending.empty()) {
@@ -256,14 +351,14 @@ public:
     {
         FormWindow* window = windowOf(menu.form());
         qmenu_ = new QMenu(window->menuBar());
-        window->menuBar()->addMenu(qmenu_);
+        window->addMenu(qmenu_);
         apply(Prop::Caption);
     }
     ~MenuPeer() override
     {
         if (qmenu_) {
-            if (auto* bar = qobject_cast<QMenuBar*>(qmenu_->parent()))
-                bar->removeAction(qmenu_->menuAction());
+            if (FormWindow* window = windowOf(menu_.form()))
+                window->removeMenu(qmenu_);
             if (detail::Dispatch::active())
                 qmenu_->deleteLater();
             else
@@ -277,6 +372,9 @@ public:
         switch (what) {
         case Prop::Caption:
             qmenu_->setTitle(toQ(menu_.caption()));
+            // The header's new width may change the rows of the menu bar.
+            if (detail::Peer* window = menu_.form().peer())
+                window->apply(Prop::Geometry);
             break;
         case Prop::Enabled:
             qmenu_->menuAction()->setEnabled(menu_.enabled());
@@ -369,6 +467,12 @@ private:
     std::unique_ptr<QObject> context_;
     QPointer<QAction> action_;
 };
+
+QAction* headerOf(Menu& menu)
+{
+    auto* peer = dynamic_cast<MenuPeer*>(menu.peer());
+    return peer && peer->qmenu() ? peer->qmenu()->menuAction() : nullptr;
+}
 
 QAction* actionOf(MenuItem& item)
 {

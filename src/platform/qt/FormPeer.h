@@ -4,9 +4,13 @@
 #include "platform/forms/Menu.h"
 #include "platform/qt/QtCommon.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class QAction;
+class QMenu;
 class QMenuBar;
 class QMoveEvent;
 class QResizeEvent;
@@ -19,8 +23,21 @@ public:
 
     Form* form() const { return form_; }
     void detach() { form_ = nullptr; }
-    QMenuBar* menuBar() const { return menuBar_; }
+    // The first row of the menu bar.
+    QMenuBar* menuBar() const { return bars_.front(); }
+    // Every row of the menu bar, also those that hold no header now.
+    const std::vector<QMenuBar*>& menuBars() const { return bars_; }
     QWidget* client() const { return client_; }
+
+    // The menu headers, in the order of the window's menus.
+    void addMenu(QMenu* menu);
+    void removeMenu(QMenu* menu);
+    // Spreads the headers over as many rows of the menu bar as a client area
+    // of the width (pixels) needs for every header to show, as many on each
+    // row as fit; returns the number of rows (1 when there is no header).
+    int wrapMenus(int width);
+    // The height of the menu bar, all its rows (pixels; 0 without a menu).
+    int menuBarHeight() const;
 
     // Lays out the menu bar and the client area for the form's size.
     void layoutFrame();
@@ -38,7 +55,9 @@ private:
     QPoint placedAt_;
     QSize sizedTo_;
     Form* form_;
-    QMenuBar* menuBar_;
+    std::vector<QMenuBar*> bars_;
+    std::vector<QPointer<QAction>> headers_;
+    int rows_ = 1;
     QWidget* client_;
 };
 
@@ -63,8 +82,9 @@ FormWindow* windowOf(Form& form);
 // The form whose window holds a widget; nullptr for other widgets.
 Form* formOfWidget(QWidget* widget);
 
-// The action that shows a menu item.
+// The action that shows a menu item, and the header of a menu on the bar.
 QAction* actionOf(MenuItem& item);
+QAction* headerOf(Menu& menu);
 
 // Key codes between the toolkit and the program.
 Key fromQtKey(int qtKey);

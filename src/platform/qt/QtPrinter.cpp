@@ -4,10 +4,12 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <memory>
+#include <vector>
 
 namespace plat {
 
@@ -15,6 +17,10 @@ namespace {
 
 constexpr double twipsPerInch = 1440.0;
 
+// The output of a document is kept page by page and reaches the device only
+// when the document ends: a print job, once started, prints whatever it was
+// given, so a document abandoned part way must never start one. The text
+// metrics come from the device, which is opened for them without a job.
 class QtPrinter : public Printer {
 public:
     explicit QtPrinter(std::string pdfPath) : pdfPath_(std::move(pdfPath)) {}
@@ -58,12 +64,14 @@ public:
 
     void printText(const std::string& text) override
     {
-        QPainter& p = page();
-        p.setFont(font());
-        p.setPen(Qt::black);
-        const QFontMetricsF m(font(), &device());
+        const QFontMetricsF m = metrics();
         const QString q = QString::fromUtf8(text.c_str());
-        p.drawText(QPointF(toDevice(x_), toDevice(y_) + m.ascent()), q);
+        Item item;
+        item.kind = Item::Kind::Text;
+        item.from = QPointF(toDevice(x_), toDevice(y_) + m.ascent());
+        item.fontSize = fontSize_;
+        item.text = q;
+        page().push_back(std::move(item));
         x_ += m.horizontalAdvance(q) * twipsPerInch / device().resolution();
     }
     void endLine() override
@@ -74,12 +82,11 @@ public:
     }
     void line(double x1, double y1, double x2, double y2) override
     {
-        QPainter& p = page();
-        QPen pen(Qt::black);
-        // One printer dot, but never thinner than a dot of a 300 dpi printer.
-        pen.setWidthF(std::max(1.0, device().resolution() / 300.0));
-        p.setPen(pen);
-        p.drawLine(QPointF(toDevice(x1), toDevice(y1)), QPointF(toDevice(x2), toDevice(y2)));
+        Item item;
+        item.kind = Item::Kind::Line;
+        item.from = QPointF(toDevice(x1), toDevice(y1));
+        item.to = QPointF(toDevice(x2), toDevice(y2));
+        page().push_back(std::move(item));
         x_ = x2;
         y_ = y2;
     }
@@ -88,67 +95,110 @@ public:
         qt::FormWindow* window = qt::windowOf(form);
         if (!window)
             throw PrinterError("the window has no image");
-        if (pageUsed_)
+        if (!pages_.empty() && !needNewPage_ && !pages_.back().empty())
             newPage();
-        QPainter& p = page();
-        const QPixmap image = window->client()->grab();
-        const double scale = device().resolution() / 96.0;
-        p.save();
-        p.scale(scale, scale);
-        p.drawPixmap(0, 0, image);
-        p.restore();
+        Item item;
+        item.kind = Item::Kind::Image;
+        item.image = window->client()->grab();
+        page().push_back(std::move(item));
         // The image has the page to itself.
         newPage();
     }
     void newPage() override
     {
         // The page is ended now; the next one starts with the next output.
-        if (painter_)
+        if (!pages_.empty())
             needNewPage_ = true;
         x_ = y_ = 0;
     }
     void endDoc() override
     {
-        if (painter_ && painter_->isActive() && !painter_->end())
+        if (pages_.empty()) {
+            reset();
+            return;
+        }
+        QPrinter& p = device();
+        p.setDocName(QString::fromStdString(documentName()));
+        QPainter painter;
+        if (!painter.begin(&p))
+            fail("the printer could not be opened");
+        for (size_t i = 0; i < pages_.size(); ++i) {
+            if (i > 0 && !p.newPage()) {
+                painter.end();
+                fail("the printer could not start a new page");
+            }
+            for (const Item& item : pages_[i])
+                paint(painter, item);
+        }
+        if (!painter.end())
             fail("the printer could not finish the document");
         reset();
     }
     void killDoc() override
     {
-        if (painter_ && painter_->isActive()) {
-            if (printer_)
-                printer_->abort();
-            painter_->end();
-        }
+        // Nothing of the document has reached the device.
         reset();
     }
 
 private:
+    struct Item {
+        enum class Kind { Text, Line, Image } kind = Kind::Text;
+        QPointF from;  // device pixels; a text's base line
+        QPointF to;
+        double fontSize = 10;
+        QString text;
+        QPixmap image;
+    };
+    using Page = std::vector<Item>;
+
     [[noreturn]] void fail(const std::string& what)
     {
-        killDoc();
+        reset();
         throw PrinterError(what);
     }
     void reset()
     {
-        painter_.reset();
+        pages_.clear();
         printer_.reset();
         x_ = y_ = 0;
-        pageUsed_ = false;
         needNewPage_ = false;
     }
-    // The painter on the current page, starting the document or a new page.
-    QPainter& page()
+    // The current page, starting the document or a new page.
+    Page& page()
     {
-        QPainter& p = painter();
-        if (needNewPage_) {
-            if (!device().newPage())
-                fail("the printer could not start a new page");
+        device();
+        if (pages_.empty() || needNewPage_) {
+            pages_.emplace_back();
             needNewPage_ = false;
-            pageUsed_ = false;
         }
-        pageUsed_ = true;
-        return p;
+        return pages_.back();
+    }
+    void paint(QPainter& painter, const Item& item)
+    {
+        switch (item.kind) {
+        case Item::Kind::Text:
+            painter.setFont(font(item.fontSize));
+            painter.setPen(Qt::black);
+            painter.drawText(item.from, item.text);
+            break;
+        case Item::Kind::Line: {
+            QPen pen(Qt::black);
+            // One printer dot, but never thinner than a dot of a 300 dpi printer.
+            pen.setWidthF(std::max(1.0, device().resolution() / 300.0));
+            painter.setPen(pen);
+            painter.drawLine(item.from, item.to);
+            break;
+        }
+        case Item::Kind::Image: {
+            // At its size on the screen, from the page's top-left corner.
+            const double scale = device().resolution() / 96.0;
+            painter.save();
+            painter.scale(scale, scale);
+            painter.drawPixmap(0, 0, item.image);
+            painter.restore();
+            break;
+        }
+        }
     }
     QPrinter& device()
     {
@@ -165,34 +215,21 @@ private:
         }
         return *printer_;
     }
-    QPainter& painter()
-    {
-        QPrinter& p = device();
-        if (!painter_) {
-            painter_ = std::make_unique<QPainter>();
-            if (!painter_->begin(&p)) {
-                painter_.reset();
-                fail("the printer could not be opened");
-            }
-        }
-        return *painter_;
-    }
-    QFont font()
+    static QFont font(double points)
     {
         QFont f("Liberation Sans");
-        f.setPointSizeF(fontSize_);
+        f.setPointSizeF(points);
         return f;
     }
-    QFontMetricsF metrics() { return QFontMetricsF(font(), &device()); }
+    QFontMetricsF metrics() { return QFontMetricsF(font(fontSize_), &device()); }
     double toDevice(double twips) { return twips * device().resolution() / twipsPerInch; }
 
     std::string pdfPath_;
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
+    std::vector<Page> pages_;
     double fontSize_ = 10;
     double x_ = 0;
     double y_ = 0;
-    bool pageUsed_ = false;
     bool needNewPage_ = false;
 };
 

@@ -81,14 +81,21 @@ public:
     }
 };
 
-// "Valmora files (*.vlm)" from the pair ("Valmora files (*.vlm)", "*.vlm").
+// The dialog's filters: a description with its patterns in brackets at the
+// end, where the dialog reads them. A description that ends with its patterns
+// already ("Valmora files (*.vlm)" for "*.vlm") shows them once; another gets
+// them appended ("Text" and "*.txt;*.asc" give "Text (*.txt *.asc)").
 QStringList nameFilters(const std::string& filter)
 {
     QStringList out;
     for (const auto& [description, pattern] : parseFileFilter(filter)) {
         QString patterns = qt::toQ(pattern);
         patterns.replace(';', ' ');
-        out << qt::toQ(description) + " (" + patterns + ")";
+        const QString text = qt::toQ(description).trimmed();
+        if (text.endsWith("(" + patterns + ")"))
+            out << text;
+        else
+            out << text + " (" + patterns + ")";
     }
     return out;
 }
@@ -103,7 +110,9 @@ private:
     {
         QFileDialog box(ownerWidget(owner));
         box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        // Open takes the name of a missing file as well: the program asks
+        // whether to create it.
+        box.setFileMode(QFileDialog::AnyFile);
         box.setOption(QFileDialog::DontConfirmOverwrite, true);  // the program asks itself
         if (!dialog.dialogTitle.empty())
             box.setWindowTitle(qt::toQ(dialog.dialogTitle));
@@ -141,25 +150,23 @@ public:
 class DesktopHelp : public HelpService {
 public:
     explicit DesktopHelp(MessageBoxService& messages) : messages_(messages) {}
-    void showContents(const std::string& helpFile) override { open(helpFile); }
-    void showHelpOnHelp(const std::string& helpFile) override { open(helpFile); }
+    bool showContents(const std::string& helpFile) override { return open(helpFile); }
+    bool showHelpOnHelp(const std::string& helpFile) override { return open(helpFile); }
 
 private:
-    void open(const std::string& helpFile)
+    bool open(const std::string& helpFile)
     {
         // A bare file name only: nothing outside the data folder is opened.
         const QString name = qt::toQ(helpFile);
         const bool bare = !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." &&
                           name != "..";
         const QString path = QDir(qt::toQ(dataFolder())).filePath(name);
-        if (!bare || !QFileInfo(path).isFile()) {
-            messages_.show("The help file " + helpFile + " was not found in " + dataFolder() + ".", MsgButtons::Ok,
-                           MsgIcon::Exclamation);
-            return;
-        }
+        if (!bare || !QFileInfo(path).isFile())
+            return false;
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
             messages_.show("The help file " + helpFile + " could not be opened.", MsgButtons::Ok,
                            MsgIcon::Exclamation);
+        return true;
     }
     MessageBoxService& messages_;
 };

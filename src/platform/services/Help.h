@@ -8,10 +8,11 @@ namespace plat {
 class HelpService {
 public:
     virtual ~HelpService() = default;
-    // Shows the contents of the help file.
-    virtual void showContents(const std::string& helpFile) = 0;
-    // Shows help on using the help.
-    virtual void showHelpOnHelp(const std::string& helpFile) = 0;
+    // Shows the contents of the help file. Returns false, showing nothing,
+    // when there is no such help file: the caller tells the user.
+    virtual bool showContents(const std::string& helpFile) = 0;
+    // Shows help on using the help; false as above.
+    virtual bool showHelpOnHelp(const std::string& helpFile) = 0;
 };
 
 }  // namespace plat

@@ -6,7 +6,8 @@
 // left edge of the page's printable area, y from its top edge. The document
 // starts with the first output and ends with endDoc(). Every failure (no
 // default printer, a device that cannot be opened or written) throws
-// PrinterError; after a failure the document is abandoned.
+// PrinterError; after a failure the document is abandoned, and an abandoned
+// document sends nothing to the device.
 #include <stdexcept>
 #include <string>
 
@@ -77,8 +78,16 @@ public:
     virtual void newPage() = 0;
     // Ends the document and releases its pages to the device.
     virtual void endDoc() = 0;
-    // Abandons the document: nothing more of it is printed.
+    // Abandons the document: nothing of it is printed.
     virtual void killDoc() = 0;
+
+    // The name of the documents from now on, as print queues and PDF printers
+    // show it; empty: the device's own.
+    void setDocumentName(const std::string& name) { documentName_ = name; }
+    const std::string& documentName() const { return documentName_; }
+
+private:
+    std::string documentName_;
 };
 
 }  // namespace plat

@@ -58,8 +58,9 @@ std::unique_ptr<Printer> makePdfPrinter(const std::string& path);
 std::unique_ptr<Printer> makeDefaultPrinter();
 
 // The desktop's help stand-in alone: it opens the named file of the data
-// folder with the desktop's handler and reports a missing file (or a name
-// that is not a bare file name) in a message box of the given service.
+// folder with the desktop's handler, reports in a message box of the given
+// service when the handler fails, and returns false for a missing file (or a
+// name that is not a bare file name).
 std::unique_ptr<HelpService> makeDesktopHelp(MessageBoxService& messages);
 // The system clipboard alone.
 std::unique_ptr<ClipboardService> makeDesktopClipboard();

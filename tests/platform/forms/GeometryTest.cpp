@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace vmtest {
 namespace {
 
@@ -52,6 +55,51 @@ TEST(Geometry, WindowOuterSizeIsTheClientAreaPlusTheFrame)
     w.fileMenu.setVisible(true);
     EXPECT_EQ(window->menuBar()->geometry(), QRect(0, 0, 586, 20));
     EXPECT_EQ(window->client()->geometry(), QRect(0, 20, 586, 471));
+}
+
+TEST(Geometry, MenusTooWideForTheWindowTakeMoreRowsAboveTheClientArea)
+{
+    plat::Form w;
+    w.setClientSize(3110, 5000);
+    std::vector<std::unique_ptr<plat::Menu>> menus;
+    for (const char* caption : {"&Arkiv", "&Dimensionering", "&Fönster", "&Hjälp"}) {
+        menus.push_back(std::make_unique<plat::Menu>(w));
+        menus.back()->setCaption(caption);
+        menus.back()->add(0, "&Item");
+    }
+    plat::qt::FormWindow* window = plat::qt::windowOf(w);
+    const auto rowOf = [&](plat::Menu& menu) {
+        QAction* header = plat::qt::headerOf(menu);
+        const auto& bars = window->menuBars();
+        for (size_t row = 0; row < bars.size(); ++row)
+            if (bars[row]->actions().contains(header)) {
+                EXPECT_TRUE(bars[row]->rect().contains(bars[row]->actionGeometry(header))) << menu.caption();
+                return static_cast<int>(row);
+            }
+        return -1;
+    };
+    // 207 pixels hold three headers: the fourth starts a second row, and the
+    // client area keeps its size below both.
+    EXPECT_EQ(rowOf(*menus[0]), 0);
+    EXPECT_EQ(rowOf(*menus[2]), 0);
+    EXPECT_EQ(rowOf(*menus[3]), 1);
+    EXPECT_EQ(window->menuBars()[1]->geometry(), QRect(0, 20, 207, 20));
+    EXPECT_EQ(window->client()->geometry(), QRect(0, 40, 207, 333));
+    EXPECT_EQ(window->height(), 40 + 333);
+    // The program's own values know nothing of it.
+    EXPECT_DOUBLE_EQ(w.clientHeight(), 5000);
+
+    // A header that grows moves on; a wider window takes them all on one row.
+    menus[0]->setCaption("&Arkiv och mera");
+    EXPECT_EQ(rowOf(*menus[2]), 1);
+    w.setWidth(6000);
+    for (auto& menu : menus)
+        EXPECT_EQ(rowOf(*menu), 0);
+    EXPECT_EQ(window->client()->geometry().top(), 20);
+    EXPECT_EQ(window->height(), 20 + 333);
+    menus[3]->setVisible(false);
+    menus[3]->setVisible(true);
+    EXPECT_EQ(rowOf(*menus[3]), 0);
 }
 
 TEST(Geometry, AClientSizeStaysWhenMenusComeLaterUntilAnOuterSizeIsSet)

@@ -6,11 +6,17 @@
 #include "support/CommandOutput.h"
 #include "support/ScriptedServicesTest.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -101,6 +107,23 @@ TEST_F(PdfPrinter, EveryDocumentStartsAfreshAndNewPageAddsAPage)
     EXPECT_NE(run("pdftotext '" + pdfPath() + "' -").find("last"), std::string::npos);
 }
 
+TEST_F(PdfPrinter, AnAbandonedDocumentReachesNoDeviceAndADocumentCarriesItsName)
+{
+    plat::Printer& printer = services().printer();
+    printer.setFontSize(16);
+    printer.print("Valmora composite slabs");
+    printer.line(300, 600, 3000, 600);
+    DemoWindow window;
+    printer.printForm(window);
+    printer.killDoc();
+    EXPECT_FALSE(std::filesystem::exists(pdfPath()));
+
+    printer.setDocumentName("Valmora [two-spans.vlm]");
+    printer.print("whole");
+    printer.endDoc();
+    EXPECT_NE(run("pdfinfo '" + pdfPath() + "'").find("Valmora [two-spans.vlm]"), std::string::npos);
+}
+
 TEST_F(PdfPrinter, PrintStatementsContinueGoToPrintZonesAndTabToColumns)
 {
     plat::Printer& printer = services().printer();
@@ -133,19 +156,91 @@ TEST_F(PdfPrinter, PrintStatementsContinueGoToPrintZonesAndTabToColumns)
 
 class DesktopHelp : public ScriptedServicesTest {};
 
-TEST_F(DesktopHelp, ReportsAMissingFileOrANameThatIsNotBare)
+TEST_F(DesktopHelp, AMissingFileOrANameThatIsNotBareIsNotFound)
 {
     setenv("VALMORA_DATA_DIR", folder().c_str(), 1);
     auto help = plat::makeDesktopHelp(messages());
-    const std::string missing = "The help file VMENGEUR.HLP was not found in " + folder().string() + ".";
-    messages().expect(plat::MsgAnswer::Ok, missing);
-    help->showContents("VMENGEUR.HLP");
+    EXPECT_FALSE(help->showContents("VMENGEUR.HLP"));
+    // A file outside the data folder is not opened, though it exists.
     std::ofstream(folder().parent_path() / "secret.txt") << "x";
-    messages().expect(plat::MsgAnswer::Ok);
-    help->showHelpOnHelp("../secret.txt");
-    EXPECT_EQ(messages().shown().back().request.icon, plat::MsgIcon::Exclamation);
+    EXPECT_FALSE(help->showHelpOnHelp("../secret.txt"));
+    // The caller tells the user, in the program's language.
+    EXPECT_TRUE(messages().shown().empty());
     std::remove((folder().parent_path() / "secret.txt").c_str());
     unsetenv("VALMORA_DATA_DIR");
+}
+
+// Answers the next modal dialog of the desktop (a file dialog or a message
+// box) from the event loop it runs: `answer` sees the dialog once and
+// answers it; whatever stays open after that (a box about a refused answer)
+// is closed, so that a wrong answer fails the test instead of waiting.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (!answered_) {
+                answered_ = true;
+                answer_(modal);
+            } else {
+                modal->close();
+            }
+        });
+        timer_.start(20);
+    }
+
+private:
+    std::function<void(QWidget*)> answer_;
+    bool answered_ = false;
+    QTimer timer_;
+};
+
+class DesktopDialogs : public ScriptedServicesTest {};
+
+TEST_F(DesktopDialogs, OpenDialogShowsEachPatternOnceAndTakesTheNameOfAMissingFile)
+{
+    auto desktop = plat::makeDesktopServices();
+    plat::FileDialog dialog;
+    dialog.filter = "Valmora files (*.vlm)|*.vlm|Text|*.txt;*.asc";
+    dialog.fileName = (folder() / "old.vlm").string();
+    const std::string missing = (folder() / "new.vlm").string();
+    QStringList filters;
+    ModalAnswer answer([&](QWidget* modal) {
+        auto* box = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(box, nullptr);
+        filters = box->nameFilters();
+        box->selectFile(QString::fromStdString(missing));  // as typed by the user
+        // Queued: a box about a refused name runs its own loop from there.
+        QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+    });
+    EXPECT_TRUE(desktop->fileDialogs().showOpen(dialog, nullptr));
+    EXPECT_EQ(dialog.fileName, missing);
+    EXPECT_EQ(filters, QStringList({"Valmora files (*.vlm)", "Text (*.txt *.asc)"}));
+}
+
+TEST_F(DesktopDialogs, MessageBoxButtonsAreInTheDesktopsLanguage)
+{
+    auto desktop = plat::makeDesktopServices();
+    const auto buttons = [&] {
+        QStringList texts;
+        ModalAnswer answer([&](QWidget* modal) {
+            for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+                texts << button->text();
+            modal->close();
+        });
+        desktop->messageBox().show("?", plat::MsgButtons::YesNo);
+        texts.sort();
+        return texts;
+    };
+    ASSERT_TRUE(plat::loadToolkitTranslations("de_DE"));
+    EXPECT_EQ(buttons(), QStringList({"&Ja", "&Nein"}));
+    ASSERT_TRUE(plat::loadToolkitTranslations("fi_FI"));
+    EXPECT_EQ(buttons(), QStringList({"&Ei", "&Kyllä"}));
+    EXPECT_FALSE(plat::loadToolkitTranslations("C"));
+    EXPECT_EQ(buttons(), QStringList({"&No", "&Yes"}));
 }
 
 TEST(DesktopClipboard, ReplacesThePlainText)
