@@ -110,7 +110,7 @@ void fromUser(F&& f)
 
 class LabelPeer : public WidgetPeer {
 public:
-    explicit LabelPeer(Label& label) : WidgetPeer(label, new QLabel, true), label_(label)
+    explicit LabelPeer(Label& label) : WidgetPeer(label, new QLabel(parentFor(label)), true), label_(label)
     {
         auto* w = static_cast<QLabel*>(widget());
         w->setTextFormat(Qt::PlainText);
@@ -159,7 +159,7 @@ private:
 
 class TextBoxPeer : public WidgetPeer {
 public:
-    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit, false), box_(box)
+    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit(parentFor(box)), false), box_(box)
     {
         auto* w = edit();
         w->setValidator(new LengthValidator(
@@ -217,7 +217,7 @@ private:
 
 class ComboBoxPeer : public WidgetPeer {
 public:
-    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new QComboBox, false), box_(box)
+    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new QComboBox(parentFor(box)), false), box_(box)
     {
         auto* w = combo();
         w->setInsertPolicy(QComboBox::NoInsert);
@@ -332,7 +332,7 @@ void showValue(QRadioButton* w, const OptionButton& option)
 template <class C, class W>
 class ToggleButtonPeer : public WidgetPeer {
 public:
-    explicit ToggleButtonPeer(C& control) : WidgetPeer(control, new W, false), control_(control)
+    explicit ToggleButtonPeer(C& control) : WidgetPeer(control, new W(parentFor(control)), false), control_(control)
     {
         auto* w = button();
         prepare(w);
@@ -386,7 +386,7 @@ QPixmap toPixmap(const Picture& picture)
 
 class CommandButtonPeer : public WidgetPeer {
 public:
-    explicit CommandButtonPeer(CommandButton& button) : WidgetPeer(button, new QPushButton, false), button_(button)
+    explicit CommandButtonPeer(CommandButton& button) : WidgetPeer(button, new QPushButton(parentFor(button)), false), button_(button)
     {
         auto* w = static_cast<QPushButton*>(widget());
         w->setAutoDefault(false);
@@ -430,7 +430,7 @@ namespace {
 // A frame: an etched line round the area with the caption in its top edge.
 class FrameWidget : public QWidget {
 public:
-    explicit FrameWidget(Frame& frame) : frame_(frame) {}
+    FrameWidget(Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -461,7 +461,7 @@ private:
 
 class FramePeer : public WidgetPeer {
 public:
-    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new FrameWidget(frame), false) { applyAll(); }
+    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new FrameWidget(frame, parentFor(frame)), false) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -487,7 +487,7 @@ void drawBevel(QPainter& p, QRect r, Panel3D::Bevel bevel)
 
 class PanelWidget : public QWidget {
 public:
-    explicit PanelWidget(Panel3D& panel) : panel_(panel) {}
+    PanelWidget(Panel3D& panel, QWidget* parent) : QWidget(parent), panel_(panel) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -515,7 +515,7 @@ private:
 
 class Panel3DPeer : public WidgetPeer {
 public:
-    explicit Panel3DPeer(Panel3D& panel) : WidgetPeer(panel, new PanelWidget(panel), false) { applyAll(); }
+    explicit Panel3DPeer(Panel3D& panel) : WidgetPeer(panel, new PanelWidget(panel, parentFor(panel)), false) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -527,7 +527,10 @@ namespace {
 
 class ShapeWidget : public QWidget {
 public:
-    explicit ShapeWidget(Shape& shape) : shape_(shape) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -553,7 +556,7 @@ private:
 
 class LineWidget : public QWidget {
 public:
-    explicit LineWidget(Line& line) : line_(line) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    LineWidget(Line& line, QWidget* parent) : QWidget(parent), line_(line) { setAttribute(Qt::WA_TransparentForMouseEvents); }
     QPoint origin;
 
 protected:
@@ -579,7 +582,7 @@ private:
 
 class ShapePeer : public WidgetPeer {
 public:
-    explicit ShapePeer(Shape& shape) : WidgetPeer(shape, new ShapeWidget(shape), true) { applyAll(); }
+    explicit ShapePeer(Shape& shape) : WidgetPeer(shape, new ShapeWidget(shape, parentFor(shape)), true) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -587,7 +590,7 @@ protected:
 
 class LinePeer : public WidgetPeer {
 public:
-    explicit LinePeer(Line& line) : WidgetPeer(line, new LineWidget(line), true), line_(line) { applyAll(); }
+    explicit LinePeer(Line& line) : WidgetPeer(line, new LineWidget(line, parentFor(line)), true), line_(line) { applyAll(); }
 
 protected:
     void applyGeometry() override
@@ -613,7 +616,7 @@ namespace {
 
 class PictureWidget : public QFrame {
 public:
-    explicit PictureWidget(PictureBox& box) : box_(box) {}
+    PictureWidget(PictureBox& box, QWidget* parent) : QFrame(parent), box_(box) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -636,7 +639,7 @@ private:
 
 class PictureBoxPeer : public WidgetPeer {
 public:
-    explicit PictureBoxPeer(PictureBox& box) : WidgetPeer(box, new PictureWidget(box), false), box_(box)
+    explicit PictureBoxPeer(PictureBox& box) : WidgetPeer(box, new PictureWidget(box, parentFor(box)), false), box_(box)
     {
         watch(widget());
         applyAll();
@@ -670,7 +673,7 @@ namespace {
 
 class UpDownWidget : public QWidget {
 public:
-    UpDownWidget() : up(new QToolButton(this)), down(new QToolButton(this))
+    explicit UpDownWidget(QWidget* parent) : QWidget(parent), up(new QToolButton(this)), down(new QToolButton(this))
     {
         up->setArrowType(Qt::UpArrow);
         down->setArrowType(Qt::DownArrow);
@@ -693,7 +696,7 @@ protected:
 
 class UpDownPeer : public WidgetPeer {
 public:
-    explicit UpDownPeer(UpDown& buttons) : WidgetPeer(buttons, new UpDownWidget, false), buttons_(buttons)
+    explicit UpDownPeer(UpDown& buttons) : WidgetPeer(buttons, new UpDownWidget(parentFor(buttons)), false), buttons_(buttons)
     {
         auto* w = static_cast<UpDownWidget*>(widget());
         QObject::connect(w->up, &QToolButton::clicked, context(), [this] { fromUser([&] { buttons_.userUp(); }); });
@@ -712,7 +715,7 @@ namespace {
 
 class TabWidget : public QWidget {
 public:
-    TabWidget() : bar(new QTabBar(this)) { bar->setDrawBase(false); }
+    explicit TabWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) { bar->setDrawBase(false); }
     QTabBar* bar;
     int barHeight = 25;
 
@@ -731,7 +734,7 @@ protected:
 
 class TabControlPeer : public WidgetPeer {
 public:
-    explicit TabControlPeer(TabControl& tabs) : WidgetPeer(tabs, new TabWidget, false), tabs_(tabs)
+    explicit TabControlPeer(TabControl& tabs) : WidgetPeer(tabs, new TabWidget(parentFor(tabs)), false), tabs_(tabs)
     {
         auto* w = tabWidget();
         w->bar->setExpanding(true);
@@ -793,10 +796,10 @@ private:
 
 class TabPagePeer : public detail::Peer, public ChildHost {
 public:
-    explicit TabPagePeer(TabPage& page) : page_(page), widget_(new QWidget)
+    explicit TabPagePeer(TabPage& page)
+        : page_(page), widget_(new QWidget(dynamic_cast<TabControlPeer*>(page.owner().peer())->widget()))
     {
         auto* owner = dynamic_cast<TabControlPeer*>(page.owner().peer());
-        widget_->setParent(owner->widget());
         owner->pageAdded(widget_);
         widget_->setVisible(page.owner().currentTab() == page.tab());
         owner->tabWidget()->bar->raise();

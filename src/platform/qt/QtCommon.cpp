@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSet>
 
 #include <cmath>
 
@@ -288,21 +289,36 @@ WidgetPeer* peerWatching(QObject* object)
 
 // WidgetPeer -------------------------------------------------------------------
 
+namespace {
+
+// The widgets of the lightweight controls.
+QSet<const QObject*>& lightweightWidgets()
+{
+    static QSet<const QObject*> set;
+    return set;
+}
+
+}  // namespace
+
 WidgetPeer::WidgetPeer(Control& control, QWidget* widget, bool lightweight)
     : control_(control), widget_(widget), context_(std::make_unique<QObject>())
 {
     ensureEventFilter();
-    QWidget* parent = childAreaOf(control.container());
-    widget->setParent(parent);
-    widget->setProperty("vmLightweight", lightweight);
+    QWidget* parent = parentFor(control);
+    if (widget->parentWidget() != parent)
+        widget->setParent(parent);
+    if (lightweight) {
+        lightweightKey_ = widget;
+        lightweightWidgets().insert(widget);
+    }
     if (parent && lightweight) {
         // Behind the first windowed sibling, in front of the lightweight ones.
         for (QObject* sibling : parent->children()) {
-            auto* w = qobject_cast<QWidget*>(sibling);
-            if (w && w != widget && !w->property("vmLightweight").toBool() && !w->isWindow()) {
-                widget->stackUnder(w);
-                break;
-            }
+            if (sibling == widget || !sibling->isWidgetType() || lightweightWidgets().contains(sibling) ||
+                static_cast<QWidget*>(sibling)->isWindow())
+                continue;
+            widget->stackUnder(static_cast<QWidget*>(sibling));
+            break;
         }
     }
     widget->setAutoFillBackground(false);
@@ -310,6 +326,8 @@ WidgetPeer::WidgetPeer(Control& control, QWidget* widget, bool lightweight)
 
 WidgetPeer::~WidgetPeer()
 {
+    if (lightweightKey_)
+        lightweightWidgets().remove(lightweightKey_);
     for (QObject* o : watched_)
         watchers().remove(o);
     context_.reset();
@@ -345,7 +363,11 @@ void WidgetPeer::applyGeometry()
 
 void WidgetPeer::applyFont()
 {
-    if (widget_)
+    // A control without a font of its own shows its container's, which its
+    // widget takes from the container's widget; a font set on the widget
+    // would make the toolkit resolve it again (and a combo box build its
+    // drop-down list).
+    if (widget_ && control_.hasOwnFont())
         widget_->setFont(toQFont(control_.font()));
 }
 

@@ -45,6 +45,10 @@ public:
 };
 
 QWidget* childAreaOf(Container& container);
+// The widget a control's widget is made in: its container's child area. A
+// widget made in its parent finds its font and palette once, where one
+// re-parented later finds them again.
+inline QWidget* parentFor(Control& control) { return childAreaOf(control.container()); }
 
 // Releases a widget: at once, or by the toolkit's deferred deletion while a
 // call from the toolkit runs (the widget may be inside its own event).
@@ -54,7 +58,8 @@ void releaseWidget(QWidget* widget);
 class WidgetPeer : public detail::Peer, public ChildHost {
 public:
     // Lightweight controls (labels, shapes, lines) stand behind the windowed
-    // controls of their container, in the order they were created.
+    // controls of their container, in the order they were created. The
+    // widget is made in parentFor(control).
     WidgetPeer(Control& control, QWidget* widget, bool lightweight);
     ~WidgetPeer() override;
 
@@ -88,6 +93,7 @@ protected:
 
 private:
     std::vector<QObject*> watched_;
+    const QObject* lightweightKey_ = nullptr;
 };
 
 // The peer watching an object, for the event filter; nullptr when none.
