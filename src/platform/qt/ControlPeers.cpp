@@ -110,7 +110,7 @@ void fromUser(F&& f)
 
 class LabelPeer : public WidgetPeer {
 public:
-    explicit LabelPeer(Label& label) : WidgetPeer(label, new QLabel(parentFor(label)), true), label_(label)
+    explicit LabelPeer(Label& label) : WidgetPeer(label, new QLabel(parentFor(label))), label_(label)
     {
         auto* w = static_cast<QLabel*>(widget());
         w->setTextFormat(Qt::PlainText);
@@ -159,7 +159,7 @@ private:
 
 class TextBoxPeer : public WidgetPeer {
 public:
-    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit(parentFor(box)), false), box_(box)
+    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit(parentFor(box))), box_(box)
     {
         auto* w = edit();
         w->setValidator(new LengthValidator(
@@ -217,7 +217,7 @@ private:
 
 class ComboBoxPeer : public WidgetPeer {
 public:
-    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new QComboBox(parentFor(box)), false), box_(box)
+    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new QComboBox(parentFor(box))), box_(box)
     {
         auto* w = combo();
         w->setInsertPolicy(QComboBox::NoInsert);
@@ -332,7 +332,7 @@ void showValue(QRadioButton* w, const OptionButton& option)
 template <class C, class W>
 class ToggleButtonPeer : public WidgetPeer {
 public:
-    explicit ToggleButtonPeer(C& control) : WidgetPeer(control, new W(parentFor(control)), false), control_(control)
+    explicit ToggleButtonPeer(C& control) : WidgetPeer(control, new W(parentFor(control))), control_(control)
     {
         auto* w = button();
         prepare(w);
@@ -386,7 +386,7 @@ QPixmap toPixmap(const Picture& picture)
 
 class CommandButtonPeer : public WidgetPeer {
 public:
-    explicit CommandButtonPeer(CommandButton& button) : WidgetPeer(button, new QPushButton(parentFor(button)), false), button_(button)
+    explicit CommandButtonPeer(CommandButton& button) : WidgetPeer(button, new QPushButton(parentFor(button))), button_(button)
     {
         auto* w = static_cast<QPushButton*>(widget());
         w->setAutoDefault(false);
@@ -461,7 +461,7 @@ private:
 
 class FramePeer : public WidgetPeer {
 public:
-    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new FrameWidget(frame, parentFor(frame)), false) { applyAll(); }
+    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new FrameWidget(frame, parentFor(frame))) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -515,7 +515,7 @@ private:
 
 class Panel3DPeer : public WidgetPeer {
 public:
-    explicit Panel3DPeer(Panel3D& panel) : WidgetPeer(panel, new PanelWidget(panel, parentFor(panel)), false) { applyAll(); }
+    explicit Panel3DPeer(Panel3D& panel) : WidgetPeer(panel, new PanelWidget(panel, parentFor(panel))) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -582,7 +582,7 @@ private:
 
 class ShapePeer : public WidgetPeer {
 public:
-    explicit ShapePeer(Shape& shape) : WidgetPeer(shape, new ShapeWidget(shape, parentFor(shape)), true) { applyAll(); }
+    explicit ShapePeer(Shape& shape) : WidgetPeer(shape, new ShapeWidget(shape, parentFor(shape))) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -590,7 +590,7 @@ protected:
 
 class LinePeer : public WidgetPeer {
 public:
-    explicit LinePeer(Line& line) : WidgetPeer(line, new LineWidget(line, parentFor(line)), true), line_(line) { applyAll(); }
+    explicit LinePeer(Line& line) : WidgetPeer(line, new LineWidget(line, parentFor(line))), line_(line) { applyAll(); }
 
 protected:
     void applyGeometry() override
@@ -639,7 +639,7 @@ private:
 
 class PictureBoxPeer : public WidgetPeer {
 public:
-    explicit PictureBoxPeer(PictureBox& box) : WidgetPeer(box, new PictureWidget(box, parentFor(box)), false), box_(box)
+    explicit PictureBoxPeer(PictureBox& box) : WidgetPeer(box, new PictureWidget(box, parentFor(box))), box_(box)
     {
         watch(widget());
         applyAll();
@@ -696,7 +696,7 @@ protected:
 
 class UpDownPeer : public WidgetPeer {
 public:
-    explicit UpDownPeer(UpDown& buttons) : WidgetPeer(buttons, new UpDownWidget(parentFor(buttons)), false), buttons_(buttons)
+    explicit UpDownPeer(UpDown& buttons) : WidgetPeer(buttons, new UpDownWidget(parentFor(buttons))), buttons_(buttons)
     {
         auto* w = static_cast<UpDownWidget*>(widget());
         QObject::connect(w->up, &QToolButton::clicked, context(), [this] { fromUser([&] { buttons_.userUp(); }); });
@@ -734,7 +734,7 @@ protected:
 
 class TabControlPeer : public WidgetPeer {
 public:
-    explicit TabControlPeer(TabControl& tabs) : WidgetPeer(tabs, new TabWidget(parentFor(tabs)), false), tabs_(tabs)
+    explicit TabControlPeer(TabControl& tabs) : WidgetPeer(tabs, new TabWidget(parentFor(tabs))), tabs_(tabs)
     {
         auto* w = tabWidget();
         w->bar->setExpanding(true);

@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat::qt {
@@ -141,6 +141,13 @@ QWidget* childAreaOf(Container& container)
 {
     auto* host = dynamic_cast<ChildHost*>(container.containerPeer());
     return host ? host->childArea() : nullptr;
+}
+
+QWidget* widgetOf(Control& control)
+{
+    control.form().makeWidgets();
+    auto* peer = dynamic_cast<WidgetPeer*>(control.peer());
+    return peer ? peer->widget() : nullptr;
 }
 
 void releaseWidget(QWidget* widget)
@@ -289,35 +296,20 @@ WidgetPeer* peerWatching(QObject* object)
 
 // WidgetPeer -------------------------------------------------------------------
 
-namespace {
-
-// The widgets of the lightweight controls.
-QSet<const QObject*>& lightweightWidgets()
-{
-    static QSet<const QObject*> set;
-    return set;
-}
-
-}  // namespace
-
-WidgetPeer::WidgetPeer(Control& control, QWidget* widget, bool lightweight)
+WidgetPeer::WidgetPeer(Control& control, QWidget* widget)
     : control_(control), widget_(widget), context_(std::make_unique<QObject>())
 {
     ensureEventFilter();
     QWidget* parent = parentFor(control);
     if (widget->parentWidget() != parent)
         widget->setParent(parent);
-    if (lightweight) {
-        lightweightKey_ = widget;
-        lightweightWidgets().insert(widget);
-    }
-    if (parent && lightweight) {
-        // Behind the first windowed sibling, in front of the lightweight ones.
-        for (QObject* sibling : parent->children()) {
-            if (sibling == widget || !sibling->isWidgetType() || lightweightWidgets().contains(sibling) ||
-                static_cast<QWidget*>(sibling)->isWindow())
-                continue;
-            widget->stackUnder(static_cast<QWidget*>(sibling));
+    // A new widget stands in front of its siblings: put it behind the nearest
+    // control in front of it (Container::stacking) that has a widget already.
+    const std::vector<Control*>& stacking = control.container().stacking();
+    auto it = std::find(stacking.begin(), stacking.end(), &control);
+    for (it = it == stacking.end() ? it : it + 1; it != stacking.end(); ++it) {
+        if (auto* above = dynamic_cast<WidgetPeer*>((*it)->peer()); above && above->widget_) {
+            widget->stackUnder(above->widget_);
             break;
         }
     }
@@ -326,8 +318,6 @@ WidgetPeer::WidgetPeer(Control& control, QWidget* widget, bool lightweight)
 
 WidgetPeer::~WidgetPeer()
 {
-    if (lightweightKey_)
-        lightweightWidgets().remove(lightweightKey_);
     for (QObject* o : watched_)
         watchers().remove(o);
     context_.reset();

@@ -1,0 +1,116 @@
+// The widgets behind a window: made when the window is first shown, from the
+// state its controls have by then, standing and taking the focus in the same
+// order as widgets made with their controls.
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/qt/FormPeer.h"
+#include "platform/qt/QtCommon.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace vmtest {
+namespace {
+
+using plat::qt::widgetOf;
+
+TEST(Widgets, AHiddenWindowHasNoneAndShowsTheLatestStateWhenFirstShown)
+{
+    plat::Form w;
+    w.setClientSize(4000, 3000);
+    w.setCaption("first");
+    plat::Menu menu(w);
+    menu.setCaption("&File");
+    menu.add(0, "&Open").setEnabled(false);
+    plat::Label label(w);
+    plat::ComboBox list(w);
+    plat::TextBox box(w);
+    label.move(120, 120, 1500, 255);
+    label.setCaption("before");
+    label.setCaption("after");
+    list.addItem("a");
+    list.addItem("b");
+    list.setListIndex(1);
+    box.setText("typed");
+    box.setVisible(false);
+    w.setCaption("second");
+    EXPECT_EQ(w.peer(), nullptr);
+    EXPECT_EQ(label.peer(), nullptr);
+
+    w.show();
+    ASSERT_NE(label.peer(), nullptr);
+    plat::qt::FormWindow* window = plat::qt::windowOf(w);
+    EXPECT_EQ(window->windowTitle(), "second");
+    EXPECT_EQ(static_cast<QLabel*>(widgetOf(label))->text(), "after");
+    EXPECT_EQ(widgetOf(label)->geometry(), QRect(8, 8, 100, 17));
+    auto* combo = static_cast<QComboBox*>(widgetOf(list));
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(box))->text(), "typed");
+    EXPECT_FALSE(widgetOf(box)->isVisibleTo(window));
+    ASSERT_EQ(window->menuBar()->actions().size(), 1);
+    QMenu* file = window->menuBar()->actions().at(0)->menu();
+    ASSERT_EQ(file->actions().size(), 1);
+    EXPECT_FALSE(file->actions().at(0)->isEnabled());
+    // A control created now gets its widget at once.
+    plat::Label late(w);
+    EXPECT_NE(late.peer(), nullptr);
+}
+
+// Labels, shapes and lines stand behind the windowed controls in the order
+// they were created, and bringToFront puts a control in front of all: the
+// same whether the window had its widgets before the controls were made or
+// made them afterwards.
+TEST(Widgets, StandInTheOrderOfTheirContainerWhenEverTheyAreMade)
+{
+    for (const bool shownFirst : {true, false}) {
+        SCOPED_TRACE(shownFirst ? "shown first" : "shown afterwards");
+        plat::Form w;
+        if (shownFirst)
+            w.show();
+        plat::Label a(w);
+        plat::TextBox box(w);
+        plat::Label b(w);
+        plat::Shape s(w);
+        a.bringToFront();
+        w.show();
+        plat::Label c(w);
+        plat::CommandButton button(w);
+        const std::vector<plat::Control*> expected{&b, &s, &c, &box, &a, &button};
+        EXPECT_EQ(w.stacking(), expected);
+        std::vector<QObject*> widgets;
+        for (plat::Control* control : expected)
+            widgets.push_back(widgetOf(*control));
+        const QObjectList children = plat::qt::windowOf(w)->client()->children();
+        EXPECT_EQ(std::vector<QObject*>(children.begin(), children.end()), widgets);
+    }
+}
+
+// Tab goes through the windowed controls in the order they were created, also
+// where a container was created before controls that are not in it.
+TEST(Widgets, TakeTheFocusInTheOrderTheirControlsWereCreated)
+{
+    plat::Form w;
+    plat::TextBox first(w);
+    plat::Frame frame(w);
+    plat::TextBox second(w);
+    plat::TextBox inFrame(frame);
+    w.show();
+    std::vector<QWidget*> order;
+    QWidget* window = plat::qt::windowOf(w);
+    for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain())
+        if (qobject_cast<QLineEdit*>(next))
+            order.push_back(next);
+    EXPECT_EQ(order, (std::vector<QWidget*>{widgetOf(first), widgetOf(second), widgetOf(inFrame)}));
+}
+
+}  // namespace
+}  // namespace vmtest
