@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QValidator>
@@ -215,9 +219,57 @@ private:
 
 // ComboBox ----------------------------------------------------------------------
 
+namespace {
+
+// A combo box that turns editable as the toolkit's setEditable does, less the
+// two things that make it slow and that the control does not use at once:
+// the drop-down list is made when it first drops down (with the scroll bar
+// policy setEditable gives it), and no completer is made for the box, which
+// shows none.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void makeEditable()
+    {
+        auto* edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        // setLineEdit makes a completer for a box that has none.
+        edit->setCompleter(placeholderCompleter());
+        setLineEdit(edit);
+        setCompleter(nullptr);
+        listPolicyPending_ = true;
+    }
+
+    void showPopup() override
+    {
+        if (listPolicyPending_ && isEditable()) {
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+                view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
+        listPolicyPending_ = false;
+        QComboBox::showPopup();
+    }
+
+private:
+    static QCompleter* placeholderCompleter()
+    {
+        static QPointer<QCompleter> completer;
+        if (!completer)
+            completer = new QCompleter(QCoreApplication::instance());
+        return completer;
+    }
+
+    bool listPolicyPending_ = false;
+};
+
+}  // namespace
+
 class ComboBoxPeer : public WidgetPeer {
 public:
-    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new QComboBox(parentFor(box))), box_(box)
+    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new ComboWidget(parentFor(box))), box_(box)
     {
         auto* w = combo();
         w->setInsertPolicy(QComboBox::NoInsert);
@@ -271,7 +323,10 @@ private:
         const bool editable = box_.style() == ComboBox::Style::Editable;
         if (w->isEditable() != editable) {
             QSignalBlocker block(w);
-            w->setEditable(editable);
+            if (editable)
+                static_cast<ComboWidget*>(w)->makeEditable();
+            else
+                w->setEditable(false);
         }
         if (QLineEdit* edit = w->lineEdit(); edit && edit != connectedEdit_) {
             connectedEdit_ = edit;
