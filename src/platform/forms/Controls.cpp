@@ -564,19 +564,22 @@ void TabControl::userSelectedTab(int tab)
 
 // The widgets ---------------------------------------------------------------
 
-std::unique_ptr<detail::Peer> Label::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> TextBox::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> ComboBox::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> CheckBox::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> OptionButton::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> CommandButton::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> Frame::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> Panel3D::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> Shape::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> Line::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> PictureBox::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> UpDown::makePeer() { return detail::createPeer(*this); }
-std::unique_ptr<detail::Peer> TabControl::makePeer() { return detail::createPeer(*this); }
+#define VM_PEER(Class) \
+    std::unique_ptr<detail::Peer> Class::makePeer() { return detail::createPeer(*this); }
+VM_PEER(Label)
+VM_PEER(TextBox)
+VM_PEER(ComboBox)
+VM_PEER(CheckBox)
+VM_PEER(OptionButton)
+VM_PEER(CommandButton)
+VM_PEER(Frame)
+VM_PEER(Panel3D)
+VM_PEER(Shape)
+VM_PEER(Line)
+VM_PEER(PictureBox)
+VM_PEER(UpDown)
+VM_PEER(TabControl)
+#undef VM_PEER
 
 void TabControl::makeWidgets()
 {
