@@ -297,10 +297,18 @@ protected:
             applyStyle();
             break;
         case Prop::Items: {
+            // Lists are mostly filled an item at a time: the items the widget
+            // shows already stay, the rest is replaced.
             QSignalBlocker block(w);
-            w->clear();
-            for (const std::string& item : box_.items())
-                w->addItem(toQ(item));
+            const std::vector<std::string>& items = box_.items();
+            int kept = 0;
+            while (kept < w->count() && kept < static_cast<int>(items.size()) &&
+                   w->itemText(kept) == toQ(items[static_cast<size_t>(kept)]))
+                ++kept;
+            while (w->count() > kept)
+                w->removeItem(w->count() - 1);
+            for (size_t i = static_cast<size_t>(kept); i < items.size(); ++i)
+                w->addItem(toQ(items[i]));
             applySelection();
             break;
         }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vmtest {
@@ -110,6 +111,41 @@ TEST(Widgets, TakeTheFocusInTheOrderTheirControlsWereCreated)
         if (qobject_cast<QLineEdit*>(next))
             order.push_back(next);
     EXPECT_EQ(order, (std::vector<QWidget*>{widgetOf(first), widgetOf(second), widgetOf(inFrame)}));
+}
+
+// A shown list shows the control's items and selection after any change of
+// them: filled an item at a time, an item put in or taken out in the middle,
+// emptied and filled anew.
+TEST(Widgets, AListShowsItsItemsAfterEveryChange)
+{
+    for (const auto style : {plat::ComboBox::Style::List, plat::ComboBox::Style::Editable}) {
+        plat::Form w;
+        plat::ComboBox list(w, style);
+        w.show();
+        auto* combo = static_cast<QComboBox*>(widgetOf(list));
+        const auto shows = [&](const std::vector<std::string>& items) {
+            std::vector<std::string> shown;
+            for (int i = 0; i < combo->count(); ++i)
+                shown.push_back(combo->itemText(i).toStdString());
+            EXPECT_EQ(shown, items);
+            EXPECT_EQ(combo->currentIndex(), list.listIndex());
+            EXPECT_EQ(combo->currentText().toStdString(), list.text());
+        };
+        for (const char* item : {"0.70", "0.80", "0.90"})
+            list.addItem(item);
+        list.setListIndex(2);
+        shows({"0.70", "0.80", "0.90"});
+        list.addItem("0.75", 1);
+        shows({"0.70", "0.75", "0.80", "0.90"});
+        list.removeItem(2);
+        shows({"0.70", "0.75", "0.90"});
+        list.clear();
+        shows({});
+        list.addItem("1.00");
+        list.addItem("0.90");
+        list.setListIndex(0);
+        shows({"1.00", "0.90"});
+    }
 }
 
 }  // namespace
