@@ -667,7 +667,14 @@ protected:
         w->setGeometry(box);
         w->update();
     }
-    void applyOwn(Prop) override { widget()->update(); }
+    void applyOwn(Prop what) override
+    {
+        // The widget's box holds the line's width on either side of it.
+        if (what == Prop::Style)
+            applyGeometry();
+        else
+            widget()->update();
+    }
 
 private:
     Line& line_;

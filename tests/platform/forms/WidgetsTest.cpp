@@ -8,6 +8,7 @@
 #include "platform/qt/QtCommon.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -111,6 +112,30 @@ TEST(Widgets, TakeTheFocusInTheOrderTheirControlsWereCreated)
         if (qobject_cast<QLineEdit*>(next))
             order.push_back(next);
     EXPECT_EQ(order, (std::vector<QWidget*>{widgetOf(first), widgetOf(second), widgetOf(inFrame)}));
+}
+
+// A line is drawn as wide as it is set, whether its width was set before or
+// after its widget was made.
+TEST(Widgets, ALineShowsItsWholeWidth)
+{
+    for (const bool shownFirst : {true, false}) {
+        SCOPED_TRACE(shownFirst ? "shown first" : "shown afterwards");
+        plat::Form w;
+        w.setClientSize(3000, 1500);
+        w.setBackColour(plat::Colour::white());
+        if (shownFirst)
+            w.show();
+        plat::Line rule(w);
+        rule.setPoints(0, 600, 3000, 600);
+        rule.setBorderColour(plat::Colour::black());
+        rule.setBorderWidth(4);
+        w.show();
+        const QImage image = plat::qt::windowOf(w)->client()->grab().toImage();
+        int dark = 0;
+        for (int y = 30; y < 50; ++y)
+            dark += qGray(image.pixel(100, y)) < 128;
+        EXPECT_EQ(dark, 4);
+    }
 }
 
 // A shown list shows the control's items and selection after any change of
