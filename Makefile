@@ -1,5 +1,6 @@
 # make run  : installs what is missing, builds and starts the program
 # make test : installs what is missing, builds the test build (sanitizers on) and runs every test
+# make bench: builds the benchmarks and runs them (under Xvfb when there is no display); see bench/README.md
 JOBS ?= $(shell nproc)
 
 .PHONY: setup build run test bench clean
@@ -22,7 +23,7 @@ test: setup
 bench: setup
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVALMORA_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target valmora_bench
-	./build-bench/valmora_bench
+	$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 1280x1024x24') ./build-bench/valmora_bench $(BENCH_ARGS)
 
 clean:
 	rm -rf build build-test build-bench

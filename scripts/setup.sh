@@ -3,7 +3,7 @@
 # Does nothing when they are all present.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation2 qt6-translations-l10n
+packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev fonts-liberation2 qt6-translations-l10n
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth imagemagick poppler-utils)
 

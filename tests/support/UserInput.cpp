@@ -23,14 +23,9 @@
 namespace plat::user {
 
 using qt::flushDeferredDeletes;
+using qt::widgetOf;
 
 namespace {
-
-QWidget* widgetOf(Control& control)
-{
-    auto* peer = dynamic_cast<qt::WidgetPeer*>(control.peer());
-    return peer ? peer->widget() : nullptr;
-}
 
 bool reachable(Control& control)
 {

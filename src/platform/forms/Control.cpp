@@ -16,6 +16,22 @@ void Container::addChild(Control* child)
 void Container::removeChild(Control* child)
 {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), child), stacking_.end());
+}
+
+void Container::stack(Control* child)
+{
+    auto at = stacking_.end();
+    if (child->lightweight())
+        at = std::find_if(stacking_.begin(), stacking_.end(), [](const Control* c) { return !c->lightweight(); });
+    stacking_.insert(at, child);
+}
+
+void Container::bringToFront(Control* child)
+{
+    auto it = std::find(stacking_.begin(), stacking_.end(), child);
+    if (it != stacking_.end())
+        std::rotate(it, it + 1, stacking_.end());
 }
 
 Control::Control(Container& container) : container_(&container)
@@ -30,9 +46,18 @@ Control::~Control()
     container_->removeChild(this);
 }
 
-void Control::attachPeer(std::unique_ptr<detail::Peer> peer)
+void Control::attachPeer()
 {
-    peer_ = std::move(peer);
+    container_->stack(this);
+    form().controlCreated(this);
+    if (form().peer())
+        makeWidgets();
+}
+
+void Control::makeWidgets()
+{
+    if (!peer_)
+        peer_ = makePeer();
 }
 
 void Control::notify(detail::Prop what)
@@ -154,6 +179,7 @@ void Control::refresh()
 
 void Control::bringToFront()
 {
+    container_->bringToFront(this);
     notify(detail::Prop::ZOrder);
 }
 

@@ -48,13 +48,21 @@ public:
 
     // The controls placed directly in this container, in the order they were created.
     const std::vector<Control*>& children() const { return children_; }
+    // The same controls from the back to the front: a lightweight control
+    // (a label, shape or line) goes behind the windowed controls, in front
+    // of the lightweight ones before it; a windowed control goes in front of
+    // all; bringToFront puts a control in front of all.
+    const std::vector<Control*>& stacking() const { return stacking_; }
 
     // Registration, done by the control's constructor and destructor.
     void addChild(Control* child);
     void removeChild(Control* child);
+    void stack(Control* child);
+    void bringToFront(Control* child);
 
 private:
     std::vector<Control*> children_;
+    std::vector<Control*> stacking_;
 };
 
 class Control {
@@ -111,6 +119,14 @@ public:
     void refresh();
     // Brings the control in front of its siblings.
     void bringToFront();
+    // Labels, shapes and lines: drawn on their container, behind the
+    // windowed controls (see Container::stacking).
+    virtual bool lightweight() const { return false; }
+
+    // The control's widget, made when its window makes its widgets (when it
+    // is first shown); a control created in a window that has them gets its
+    // widget at once.
+    virtual void makeWidgets();
 
     std::function<void()> onGotFocus;
     std::function<void()> onLostFocus;
@@ -121,8 +137,13 @@ public:
     void userFocusChanged(bool gained);
 
 protected:
-    // Each concrete control calls this at the end of its constructor.
-    void attachPeer(std::unique_ptr<detail::Peer> peer);
+    // Each concrete control calls this at the end of its constructor: the
+    // control takes its place in its container's stacking and in its
+    // window's order of creation, and gets its widget when the window has
+    // its widgets.
+    void attachPeer();
+    // The peer of the concrete kind of control (detail::createPeer).
+    virtual std::unique_ptr<detail::Peer> makePeer() = 0;
     void notify(detail::Prop what);
     // Runs a handler if one is set.
     static void raise(const std::function<void()>& handler)

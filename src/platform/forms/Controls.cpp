@@ -33,7 +33,7 @@ bool assign(T& field, const T& value)
 
 Label::Label(Container& container) : Coloured(container, Colour::buttonFace())
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 VM_SETTER(Label, setCaption, const std::string&, caption_, Caption)
@@ -50,7 +50,7 @@ void Label::userClicked()
 
 TextBox::TextBox(Container& container) : Coloured(container, Colour::windowBackground())
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 void TextBox::setText(const std::string& text)
@@ -87,7 +87,7 @@ ComboBox::ComboBox(Container& container, Style style)
 {
     // The height of a drop-down list follows its font; this is its usual height.
     height_ = 315;
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 void ComboBox::setStyle(Style style)
@@ -187,7 +187,7 @@ void ComboBox::userPicked(int position)
 
 CheckBox::CheckBox(Container& container) : Coloured(container, Colour::buttonFace())
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 VM_SETTER(CheckBox, setCaption, const std::string&, caption_, Caption)
@@ -211,7 +211,7 @@ void CheckBox::userClicked()
 
 OptionButton::OptionButton(Container& container) : Coloured(container, Colour::buttonFace())
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 VM_SETTER(OptionButton, setCaption, const std::string&, caption_, Caption)
@@ -244,7 +244,7 @@ void OptionButton::userClicked()
 
 CommandButton::CommandButton(Container& container) : Control(container)
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 VM_SETTER(CommandButton, setCaption, const std::string&, caption_, Caption)
@@ -307,14 +307,14 @@ ContainerControl::ContainerControl(Container& container) : Control(container) {}
 
 Frame::Frame(Container& container) : Coloured(container, Colour::buttonFace())
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 VM_SETTER(Frame, setCaption, const std::string&, caption_, Caption)
 
 Panel3D::Panel3D(Container& container) : Coloured(container, Colour::buttonFace())
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 VM_SETTER(Panel3D, setCaption, const std::string&, caption_, Caption)
@@ -324,7 +324,7 @@ VM_SETTER(Panel3D, setBevelInner, Bevel, bevelInner_, Style)
 
 PictureBox::PictureBox(Container& container) : ContainerControl(container)
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 void PictureBox::setPicture(const Picture& picture)
@@ -345,7 +345,7 @@ void PictureBox::userClicked()
 
 Shape::Shape(Container& container) : Control(container)
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 VM_SETTER(Shape, setFillColour, Colour, fillColour_, Colours)
@@ -355,7 +355,7 @@ VM_SETTER(Shape, setBorderWidth, int, borderWidth_, Style)
 
 Line::Line(Container& container) : Control(container)
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 void Line::updateBox()
@@ -441,7 +441,7 @@ VM_SETTER(Line, setBorderWidth, int, borderWidth_, Style)
 
 UpDown::UpDown(Container& container) : Control(container)
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
 }
 
 void UpDown::userUp()
@@ -458,7 +458,7 @@ void UpDown::userDown()
 
 TabPage::TabPage(TabControl& owner, int tab) : owner_(owner), tab_(tab)
 {
-    peer_ = detail::createPeer(*this);
+    makeWidgets();
 }
 
 TabPage::~TabPage()
@@ -493,7 +493,7 @@ Font TabPage::effectiveFont() const
 
 TabControl::TabControl(Container& container, int tabs) : Control(container)
 {
-    attachPeer(detail::createPeer(*this));
+    attachPeer();
     setTabs(tabs);
 }
 
@@ -559,6 +559,39 @@ TabPage& TabControl::page(int tab)
 void TabControl::userSelectedTab(int tab)
 {
     setCurrentTab(tab);
+}
+
+
+// The widgets ---------------------------------------------------------------
+
+#define VM_PEER(Class) \
+    std::unique_ptr<detail::Peer> Class::makePeer() { return detail::createPeer(*this); }
+VM_PEER(Label)
+VM_PEER(TextBox)
+VM_PEER(ComboBox)
+VM_PEER(CheckBox)
+VM_PEER(OptionButton)
+VM_PEER(CommandButton)
+VM_PEER(Frame)
+VM_PEER(Panel3D)
+VM_PEER(Shape)
+VM_PEER(Line)
+VM_PEER(PictureBox)
+VM_PEER(UpDown)
+VM_PEER(TabControl)
+#undef VM_PEER
+
+void TabControl::makeWidgets()
+{
+    Control::makeWidgets();
+    for (auto& page : pages_)
+        page->makeWidgets();
+}
+
+void TabPage::makeWidgets()
+{
+    if (!peer_ && owner_.peer())
+        peer_ = detail::createPeer(*this);
 }
 
 #undef VM_SETTER

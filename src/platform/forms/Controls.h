@@ -43,6 +43,8 @@ private:
 class Label : public Coloured<Control> {
 public:
     explicit Label(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
+    bool lightweight() const override { return true; }
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
@@ -67,6 +69,7 @@ private:
 class TextBox : public Coloured<Control> {
 public:
     explicit TextBox(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     const std::string& text() const { return text_; }
     // Raises onChange when the text differs from the one before.
@@ -108,6 +111,7 @@ public:
     enum class Style { Editable, List };
 
     explicit ComboBox(Container& container, Style style = Style::List);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     Style style() const { return style_; }
     void setStyle(Style style);
@@ -162,6 +166,7 @@ private:
 class CheckBox : public Coloured<Control> {
 public:
     explicit CheckBox(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
@@ -185,6 +190,7 @@ private:
 class OptionButton : public Coloured<Control> {
 public:
     explicit OptionButton(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
@@ -208,6 +214,7 @@ private:
 class CommandButton : public Control {
 public:
     explicit CommandButton(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
@@ -251,6 +258,7 @@ public:
 class Frame : public Coloured<ContainerControl> {
 public:
     explicit Frame(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
@@ -265,6 +273,7 @@ public:
     enum class Bevel { None, Raised, Inset };
 
     explicit Panel3D(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
@@ -288,6 +297,8 @@ public:
     enum class FillStyle { Transparent, Solid };
 
     explicit Shape(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
+    bool lightweight() const override { return true; }
 
     Colour fillColour() const { return fillColour_; }
     void setFillColour(Colour colour);
@@ -311,6 +322,8 @@ private:
 class Line : public Control {
 public:
     explicit Line(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
+    bool lightweight() const override { return true; }
 
     double x1() const { return x1_; }
     double y1() const { return y1_; }
@@ -348,6 +361,7 @@ private:
 class PictureBox : public ContainerControl {
 public:
     explicit PictureBox(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);
@@ -369,6 +383,7 @@ private:
 class UpDown : public Control {
 public:
     explicit UpDown(Container& container);
+    std::unique_ptr<detail::Peer> makePeer() override;
 
     std::function<void()> onUpClick;
     std::function<void()> onDownClick;
@@ -391,6 +406,8 @@ public:
     Form& form() override;
     const Form& form() const override;
     detail::Peer* containerPeer() override { return peer_.get(); }
+    // The page's widget, once its tab control has one.
+    void makeWidgets();
     bool effectivelyVisible() const override;
     bool effectivelyEnabled() const override;
     Font effectiveFont() const override;
@@ -405,6 +422,8 @@ private:
 class TabControl : public Control {
 public:
     explicit TabControl(Container& container, int tabs = 1);
+    std::unique_ptr<detail::Peer> makePeer() override;
+    void makeWidgets() override;
     ~TabControl() override;
 
     int tabs() const { return static_cast<int>(pages_.size()); }

@@ -7,9 +7,17 @@
 
 namespace plat {
 
-Form::Form()
+Form::Form() = default;
+
+void Form::makeWidgets()
 {
+    if (peer_)
+        return;
     peer_ = detail::createPeer(*this);
+    for (Control* control : created_)
+        control->makeWidgets();
+    for (Menu* menu : menus_)
+        menu->makeWidgets();
 }
 
 Form::~Form()
@@ -157,6 +165,7 @@ void Form::setBackColour(Colour colour)
 
 void Form::show()
 {
+    makeWidgets();
     if (!visible_) {
         visible_ = true;
         notify(detail::Prop::Visible);
@@ -293,6 +302,7 @@ void Form::setCancelButton(CommandButton* button)
 
 void Form::forgetControl(Control* control)
 {
+    created_.erase(std::remove(created_.begin(), created_.end(), control), created_.end());
     if (activeControl_ == control)
         activeControl_ = nullptr;
     if (defaultButton_ == control)

@@ -15,6 +15,12 @@
 // menu bar above it) is placed at Left + frameBorder, Top + frameBorder +
 // captionHeight; the window manager draws its own frame around it.
 //
+// Widgets. The window and its controls keep every property themselves; their
+// widgets are made when the window is first shown (or when the toolkit layer
+// first needs the window, to print its image), each from the state its
+// control has by then, in the order the controls were created. A window
+// that is never shown costs no widgets.
+//
 // Lifecycle. A window is created and loaded through a FormSlot (FormSlot.h):
 // the slot constructs it, then calls load(), which runs onLoad. unload() runs
 // onQueryUnload and onUnload (either may cancel), hides the window and has the
@@ -146,6 +152,9 @@ public:
     const std::vector<Menu*>& menus() const { return menus_; }
 
     detail::Peer* peer() { return peer_.get(); }
+    // Makes the widgets of the window, its controls and its menus when they
+    // do not exist yet.
+    void makeWidgets();
 
     // For the peer and for the slot.
     void registerMenu(Menu* menu);
@@ -155,6 +164,8 @@ public:
     void setDefaultButton(CommandButton* button);
     void setCancelButton(CommandButton* button);
     void forgetControl(Control* control);
+    // A control of the window was created (Control::attachPeer).
+    void controlCreated(Control* control) { created_.push_back(control); }
     void setActiveControl(Control* control) { activeControl_ = control; }
     // A key went down in the window (from the user): key preview, then the
     // menu shortcuts, then Enter for the default and Esc for the cancel
@@ -203,6 +214,8 @@ private:
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
     std::vector<Menu*> menus_;
+    // The controls in the order they were created.
+    std::vector<Control*> created_;
     std::unique_ptr<detail::Peer> peer_;
 };
 

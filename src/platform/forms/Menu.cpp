@@ -70,7 +70,8 @@ void MenuItem::userClicked()
 Menu::Menu(Form& form) : form_(form)
 {
     form_.registerMenu(this);
-    peer_ = detail::createPeer(*this);
+    if (form_.peer())
+        makeWidgets();
     form_.menuBarChanged();
 }
 
@@ -109,8 +110,18 @@ MenuItem& Menu::add(int index, const std::string& caption, Shortcut shortcut)
     items_.emplace(index, std::move(item));
     ref.caption_ = caption;
     ref.shortcut_ = shortcut;
-    ref.peer_ = detail::createPeer(ref);
+    if (peer_)
+        ref.peer_ = detail::createPeer(ref);
     return ref;
+}
+
+void Menu::makeWidgets()
+{
+    if (peer_)
+        return;
+    peer_ = detail::createPeer(*this);
+    for (auto& [index, item] : items_)
+        item->peer_ = detail::createPeer(*item);
 }
 
 MenuItem& Menu::item(int index)

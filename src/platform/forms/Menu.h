@@ -96,6 +96,8 @@ public:
     std::function<void(int index)> onClick;
 
     detail::Peer* peer() { return peer_.get(); }
+    // The widgets of the header and its items, once the window has its own.
+    void makeWidgets();
 
 private:
     Form& form_;

@@ -8,9 +8,12 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace plat {
 
@@ -58,9 +61,35 @@ bool installToolkitTranslations(const QLocale& locale)
 
 }  // namespace
 
+// The font configuration of the system, read on a helper thread while the
+// toolkit starts and connects to the display: the first text the windows lay
+// out would otherwise read it then, on the way to the first window. The
+// thread only initialises the font library and ends before any window exists.
+// The process locale is taken from the environment first, as the toolkit
+// does, and set to "C" for numbers only once the thread is done, so that the
+// font library reads its files under one locale throughout.
+class FontConfigurationReader {
+public:
+    FontConfigurationReader()
+    {
+        std::setlocale(LC_ALL, "");
+        thread_ = std::thread([] { FcInit(); });
+    }
+    ~FontConfigurationReader() { finish(); }
+    void finish()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
 struct Platform::Toolkit {
-    Toolkit(int& argc, char** argv) : app(argc, argv) {}
+    Toolkit(int& argc, char** argv) : app(argc, argv) { fonts.finish(); }
     ~Toolkit() { removeToolkitTranslations(); }
+    FontConfigurationReader fonts;
     QApplication app;
 };
 

@@ -7,14 +7,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QValidator>
@@ -110,7 +114,7 @@ void fromUser(F&& f)
 
 class LabelPeer : public WidgetPeer {
 public:
-    explicit LabelPeer(Label& label) : WidgetPeer(label, new QLabel, true), label_(label)
+    explicit LabelPeer(Label& label) : WidgetPeer(label, new QLabel(parentFor(label))), label_(label)
     {
         auto* w = static_cast<QLabel*>(widget());
         w->setTextFormat(Qt::PlainText);
@@ -159,7 +163,7 @@ private:
 
 class TextBoxPeer : public WidgetPeer {
 public:
-    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit, false), box_(box)
+    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit(parentFor(box))), box_(box)
     {
         auto* w = edit();
         w->setValidator(new LengthValidator(
@@ -215,9 +219,57 @@ private:
 
 // ComboBox ----------------------------------------------------------------------
 
+namespace {
+
+// A combo box that turns editable as the toolkit's setEditable does, less the
+// two things that make it slow and that the control does not use at once:
+// the drop-down list is made when it first drops down (with the scroll bar
+// policy setEditable gives it), and no completer is made for the box, which
+// shows none.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void makeEditable()
+    {
+        auto* edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        // setLineEdit makes a completer for a box that has none.
+        edit->setCompleter(placeholderCompleter());
+        setLineEdit(edit);
+        setCompleter(nullptr);
+        listPolicyPending_ = true;
+    }
+
+    void showPopup() override
+    {
+        if (listPolicyPending_ && isEditable()) {
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+                view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        }
+        listPolicyPending_ = false;
+        QComboBox::showPopup();
+    }
+
+private:
+    static QCompleter* placeholderCompleter()
+    {
+        static QPointer<QCompleter> completer;
+        if (!completer)
+            completer = new QCompleter(QCoreApplication::instance());
+        return completer;
+    }
+
+    bool listPolicyPending_ = false;
+};
+
+}  // namespace
+
 class ComboBoxPeer : public WidgetPeer {
 public:
-    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new QComboBox, false), box_(box)
+    explicit ComboBoxPeer(ComboBox& box) : WidgetPeer(box, new ComboWidget(parentFor(box))), box_(box)
     {
         auto* w = combo();
         w->setInsertPolicy(QComboBox::NoInsert);
@@ -245,10 +297,18 @@ protected:
             applyStyle();
             break;
         case Prop::Items: {
+            // Lists are mostly filled an item at a time: the items the widget
+            // shows already stay, the rest is replaced.
             QSignalBlocker block(w);
-            w->clear();
-            for (const std::string& item : box_.items())
-                w->addItem(toQ(item));
+            const std::vector<std::string>& items = box_.items();
+            int kept = 0;
+            while (kept < w->count() && kept < static_cast<int>(items.size()) &&
+                   w->itemText(kept) == toQ(items[static_cast<size_t>(kept)]))
+                ++kept;
+            while (w->count() > kept)
+                w->removeItem(w->count() - 1);
+            for (size_t i = static_cast<size_t>(kept); i < items.size(); ++i)
+                w->addItem(toQ(items[i]));
             applySelection();
             break;
         }
@@ -271,7 +331,10 @@ private:
         const bool editable = box_.style() == ComboBox::Style::Editable;
         if (w->isEditable() != editable) {
             QSignalBlocker block(w);
-            w->setEditable(editable);
+            if (editable)
+                static_cast<ComboWidget*>(w)->makeEditable();
+            else
+                w->setEditable(false);
         }
         if (QLineEdit* edit = w->lineEdit(); edit && edit != connectedEdit_) {
             connectedEdit_ = edit;
@@ -332,7 +395,7 @@ void showValue(QRadioButton* w, const OptionButton& option)
 template <class C, class W>
 class ToggleButtonPeer : public WidgetPeer {
 public:
-    explicit ToggleButtonPeer(C& control) : WidgetPeer(control, new W, false), control_(control)
+    explicit ToggleButtonPeer(C& control) : WidgetPeer(control, new W(parentFor(control))), control_(control)
     {
         auto* w = button();
         prepare(w);
@@ -386,7 +449,7 @@ QPixmap toPixmap(const Picture& picture)
 
 class CommandButtonPeer : public WidgetPeer {
 public:
-    explicit CommandButtonPeer(CommandButton& button) : WidgetPeer(button, new QPushButton, false), button_(button)
+    explicit CommandButtonPeer(CommandButton& button) : WidgetPeer(button, new QPushButton(parentFor(button))), button_(button)
     {
         auto* w = static_cast<QPushButton*>(widget());
         w->setAutoDefault(false);
@@ -430,7 +493,7 @@ namespace {
 // A frame: an etched line round the area with the caption in its top edge.
 class FrameWidget : public QWidget {
 public:
-    explicit FrameWidget(Frame& frame) : frame_(frame) {}
+    FrameWidget(Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -461,7 +524,7 @@ private:
 
 class FramePeer : public WidgetPeer {
 public:
-    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new FrameWidget(frame), false) { applyAll(); }
+    explicit FramePeer(Frame& frame) : WidgetPeer(frame, new FrameWidget(frame, parentFor(frame))) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -487,7 +550,7 @@ void drawBevel(QPainter& p, QRect r, Panel3D::Bevel bevel)
 
 class PanelWidget : public QWidget {
 public:
-    explicit PanelWidget(Panel3D& panel) : panel_(panel) {}
+    PanelWidget(Panel3D& panel, QWidget* parent) : QWidget(parent), panel_(panel) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -515,7 +578,7 @@ private:
 
 class Panel3DPeer : public WidgetPeer {
 public:
-    explicit Panel3DPeer(Panel3D& panel) : WidgetPeer(panel, new PanelWidget(panel), false) { applyAll(); }
+    explicit Panel3DPeer(Panel3D& panel) : WidgetPeer(panel, new PanelWidget(panel, parentFor(panel))) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -527,7 +590,10 @@ namespace {
 
 class ShapeWidget : public QWidget {
 public:
-    explicit ShapeWidget(Shape& shape) : shape_(shape) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    ShapeWidget(Shape& shape, QWidget* parent) : QWidget(parent), shape_(shape)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -553,7 +619,7 @@ private:
 
 class LineWidget : public QWidget {
 public:
-    explicit LineWidget(Line& line) : line_(line) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    LineWidget(Line& line, QWidget* parent) : QWidget(parent), line_(line) { setAttribute(Qt::WA_TransparentForMouseEvents); }
     QPoint origin;
 
 protected:
@@ -579,7 +645,7 @@ private:
 
 class ShapePeer : public WidgetPeer {
 public:
-    explicit ShapePeer(Shape& shape) : WidgetPeer(shape, new ShapeWidget(shape), true) { applyAll(); }
+    explicit ShapePeer(Shape& shape) : WidgetPeer(shape, new ShapeWidget(shape, parentFor(shape))) { applyAll(); }
 
 protected:
     void applyOwn(Prop) override { widget()->update(); }
@@ -587,7 +653,7 @@ protected:
 
 class LinePeer : public WidgetPeer {
 public:
-    explicit LinePeer(Line& line) : WidgetPeer(line, new LineWidget(line), true), line_(line) { applyAll(); }
+    explicit LinePeer(Line& line) : WidgetPeer(line, new LineWidget(line, parentFor(line))), line_(line) { applyAll(); }
 
 protected:
     void applyGeometry() override
@@ -601,7 +667,14 @@ protected:
         w->setGeometry(box);
         w->update();
     }
-    void applyOwn(Prop) override { widget()->update(); }
+    void applyOwn(Prop what) override
+    {
+        // The widget's box holds the line's width on either side of it.
+        if (what == Prop::Style)
+            applyGeometry();
+        else
+            widget()->update();
+    }
 
 private:
     Line& line_;
@@ -613,7 +686,7 @@ namespace {
 
 class PictureWidget : public QFrame {
 public:
-    explicit PictureWidget(PictureBox& box) : box_(box) {}
+    PictureWidget(PictureBox& box, QWidget* parent) : QFrame(parent), box_(box) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -636,7 +709,7 @@ private:
 
 class PictureBoxPeer : public WidgetPeer {
 public:
-    explicit PictureBoxPeer(PictureBox& box) : WidgetPeer(box, new PictureWidget(box), false), box_(box)
+    explicit PictureBoxPeer(PictureBox& box) : WidgetPeer(box, new PictureWidget(box, parentFor(box))), box_(box)
     {
         watch(widget());
         applyAll();
@@ -670,7 +743,7 @@ namespace {
 
 class UpDownWidget : public QWidget {
 public:
-    UpDownWidget() : up(new QToolButton(this)), down(new QToolButton(this))
+    explicit UpDownWidget(QWidget* parent) : QWidget(parent), up(new QToolButton(this)), down(new QToolButton(this))
     {
         up->setArrowType(Qt::UpArrow);
         down->setArrowType(Qt::DownArrow);
@@ -693,7 +766,7 @@ protected:
 
 class UpDownPeer : public WidgetPeer {
 public:
-    explicit UpDownPeer(UpDown& buttons) : WidgetPeer(buttons, new UpDownWidget, false), buttons_(buttons)
+    explicit UpDownPeer(UpDown& buttons) : WidgetPeer(buttons, new UpDownWidget(parentFor(buttons))), buttons_(buttons)
     {
         auto* w = static_cast<UpDownWidget*>(widget());
         QObject::connect(w->up, &QToolButton::clicked, context(), [this] { fromUser([&] { buttons_.userUp(); }); });
@@ -712,7 +785,7 @@ namespace {
 
 class TabWidget : public QWidget {
 public:
-    TabWidget() : bar(new QTabBar(this)) { bar->setDrawBase(false); }
+    explicit TabWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) { bar->setDrawBase(false); }
     QTabBar* bar;
     int barHeight = 25;
 
@@ -731,7 +804,7 @@ protected:
 
 class TabControlPeer : public WidgetPeer {
 public:
-    explicit TabControlPeer(TabControl& tabs) : WidgetPeer(tabs, new TabWidget, false), tabs_(tabs)
+    explicit TabControlPeer(TabControl& tabs) : WidgetPeer(tabs, new TabWidget(parentFor(tabs))), tabs_(tabs)
     {
         auto* w = tabWidget();
         w->bar->setExpanding(true);
@@ -793,10 +866,10 @@ private:
 
 class TabPagePeer : public detail::Peer, public ChildHost {
 public:
-    explicit TabPagePeer(TabPage& page) : page_(page), widget_(new QWidget)
+    explicit TabPagePeer(TabPage& page)
+        : page_(page), widget_(new QWidget(dynamic_cast<TabControlPeer*>(page.owner().peer())->widget()))
     {
         auto* owner = dynamic_cast<TabControlPeer*>(page.owner().peer());
-        widget_->setParent(owner->widget());
         owner->pageAdded(widget_);
         widget_->setVisible(page.owner().currentTab() == page.tab());
         owner->tabWidget()->bar->raise();

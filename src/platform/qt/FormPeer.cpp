@@ -185,10 +185,14 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 FormPeer::FormPeer(Form& form) : form_(form), window_(new FormWindow(form))
 {
     ensureEventFilter();
-    applyFlags();
-    applyGeometry();
+    // The window as the program has set it up so far (hidden: showing it is
+    // the next step).
+    apply(Prop::Style);
     apply(Prop::Colours);
     apply(Prop::Font);
+    apply(Prop::Caption);
+    apply(Prop::Enabled);
+    apply(Prop::Pointer);
 }
 
 FormPeer::~FormPeer()
@@ -333,6 +337,7 @@ void FormPeer::apply(Prop what)
 
 FormWindow* windowOf(Form& form)
 {
+    form.makeWidgets();
     auto* peer = dynamic_cast<FormPeer*>(form.peer());
     return peer ? peer->window() : nullptr;
 }
@@ -353,6 +358,8 @@ public:
         qmenu_ = new QMenu(window->menuBar());
         window->addMenu(qmenu_);
         apply(Prop::Caption);
+        apply(Prop::Enabled);
+        apply(Prop::Visible);
     }
     ~MenuPeer() override
     {

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace plat::qt {
@@ -140,6 +141,13 @@ QWidget* childAreaOf(Container& container)
 {
     auto* host = dynamic_cast<ChildHost*>(container.containerPeer());
     return host ? host->childArea() : nullptr;
+}
+
+QWidget* widgetOf(Control& control)
+{
+    control.form().makeWidgets();
+    auto* peer = dynamic_cast<WidgetPeer*>(control.peer());
+    return peer ? peer->widget() : nullptr;
 }
 
 void releaseWidget(QWidget* widget)
@@ -288,21 +296,21 @@ WidgetPeer* peerWatching(QObject* object)
 
 // WidgetPeer -------------------------------------------------------------------
 
-WidgetPeer::WidgetPeer(Control& control, QWidget* widget, bool lightweight)
+WidgetPeer::WidgetPeer(Control& control, QWidget* widget)
     : control_(control), widget_(widget), context_(std::make_unique<QObject>())
 {
     ensureEventFilter();
-    QWidget* parent = childAreaOf(control.container());
-    widget->setParent(parent);
-    widget->setProperty("vmLightweight", lightweight);
-    if (parent && lightweight) {
-        // Behind the first windowed sibling, in front of the lightweight ones.
-        for (QObject* sibling : parent->children()) {
-            auto* w = qobject_cast<QWidget*>(sibling);
-            if (w && w != widget && !w->property("vmLightweight").toBool() && !w->isWindow()) {
-                widget->stackUnder(w);
-                break;
-            }
+    QWidget* parent = parentFor(control);
+    if (widget->parentWidget() != parent)
+        widget->setParent(parent);
+    // A new widget stands in front of its siblings: put it behind the nearest
+    // control in front of it (Container::stacking) that has a widget already.
+    const std::vector<Control*>& stacking = control.container().stacking();
+    auto it = std::find(stacking.begin(), stacking.end(), &control);
+    for (it = it == stacking.end() ? it : it + 1; it != stacking.end(); ++it) {
+        if (auto* above = dynamic_cast<WidgetPeer*>((*it)->peer()); above && above->widget_) {
+            widget->stackUnder(above->widget_);
+            break;
         }
     }
     widget->setAutoFillBackground(false);
@@ -345,7 +353,11 @@ void WidgetPeer::applyGeometry()
 
 void WidgetPeer::applyFont()
 {
-    if (widget_)
+    // A control without a font of its own shows its container's, which its
+    // widget takes from the container's widget; a font set on the widget
+    // would make the toolkit resolve it again (and a combo box build its
+    // drop-down list).
+    if (widget_ && control_.hasOwnFont())
         widget_->setFont(toQFont(control_.font()));
 }
 

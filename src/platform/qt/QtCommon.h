@@ -45,6 +45,13 @@ public:
 };
 
 QWidget* childAreaOf(Container& container);
+// The widget that shows a control, its window's widgets made first when they
+// do not exist yet (for printing and for the tests).
+QWidget* widgetOf(Control& control);
+// The widget a control's widget is made in: its container's child area. A
+// widget made in its parent finds its font and palette once, where one
+// re-parented later finds them again.
+inline QWidget* parentFor(Control& control) { return childAreaOf(control.container()); }
 
 // Releases a widget: at once, or by the toolkit's deferred deletion while a
 // call from the toolkit runs (the widget may be inside its own event).
@@ -53,9 +60,9 @@ void releaseWidget(QWidget* widget);
 // The base of the peers of controls: one widget that shows the control.
 class WidgetPeer : public detail::Peer, public ChildHost {
 public:
-    // Lightweight controls (labels, shapes, lines) stand behind the windowed
-    // controls of their container, in the order they were created.
-    WidgetPeer(Control& control, QWidget* widget, bool lightweight);
+    // The widget is made in parentFor(control); it takes its place among its
+    // siblings by the container's stacking.
+    WidgetPeer(Control& control, QWidget* widget);
     ~WidgetPeer() override;
 
     void apply(detail::Prop what) override;

@@ -218,7 +218,7 @@ TEST_F(EventRules, UpDownTabsLabelsAndTextBoxClicks)
     w->note.setEnabled(false);
     EXPECT_FALSE(plat::user::click(w->note));
     // Nor does a click that reaches the widget of the disabled label.
-    QWidget* widget = dynamic_cast<plat::qt::WidgetPeer*>(w->note.peer())->widget();
+    QWidget* widget = plat::qt::widgetOf(w->note);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);

@@ -16,10 +16,7 @@
 namespace vmtest {
 namespace {
 
-QWidget* widgetOf(plat::Control& control)
-{
-    return dynamic_cast<plat::qt::WidgetPeer*>(control.peer())->widget();
-}
+using plat::qt::widgetOf;
 
 TEST(Geometry, ControlsReadBackExactlyWhatWasSetAndMeetInPixelsWhereTheyMeetInTwips)
 {

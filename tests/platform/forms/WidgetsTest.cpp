@@ -1,0 +1,177 @@
+// The widgets behind a window: made when the window is first shown, from the
+// state its controls have by then, standing and taking the focus in the same
+// order as widgets made with their controls.
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Menu.h"
+#include "platform/qt/FormPeer.h"
+#include "platform/qt/QtCommon.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vmtest {
+namespace {
+
+using plat::qt::widgetOf;
+
+TEST(Widgets, AHiddenWindowHasNoneAndShowsTheLatestStateWhenFirstShown)
+{
+    plat::Form w;
+    w.setClientSize(4000, 3000);
+    w.setCaption("first");
+    plat::Menu menu(w);
+    menu.setCaption("&File");
+    menu.add(0, "&Open").setEnabled(false);
+    plat::Label label(w);
+    plat::ComboBox list(w);
+    plat::TextBox box(w);
+    label.move(120, 120, 1500, 255);
+    label.setCaption("before");
+    label.setCaption("after");
+    list.addItem("a");
+    list.addItem("b");
+    list.setListIndex(1);
+    box.setText("typed");
+    box.setVisible(false);
+    w.setCaption("second");
+    EXPECT_EQ(w.peer(), nullptr);
+    EXPECT_EQ(label.peer(), nullptr);
+
+    w.show();
+    ASSERT_NE(label.peer(), nullptr);
+    plat::qt::FormWindow* window = plat::qt::windowOf(w);
+    EXPECT_EQ(window->windowTitle(), "second");
+    EXPECT_EQ(static_cast<QLabel*>(widgetOf(label))->text(), "after");
+    EXPECT_EQ(widgetOf(label)->geometry(), QRect(8, 8, 100, 17));
+    auto* combo = static_cast<QComboBox*>(widgetOf(list));
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(box))->text(), "typed");
+    EXPECT_FALSE(widgetOf(box)->isVisibleTo(window));
+    ASSERT_EQ(window->menuBar()->actions().size(), 1);
+    QMenu* file = window->menuBar()->actions().at(0)->menu();
+    ASSERT_EQ(file->actions().size(), 1);
+    EXPECT_FALSE(file->actions().at(0)->isEnabled());
+    // A control created now gets its widget at once.
+    plat::Label late(w);
+    EXPECT_NE(late.peer(), nullptr);
+}
+
+// Labels, shapes and lines stand behind the windowed controls in the order
+// they were created, and bringToFront puts a control in front of all: the
+// same whether the window had its widgets before the controls were made or
+// made them afterwards.
+TEST(Widgets, StandInTheOrderOfTheirContainerWhenEverTheyAreMade)
+{
+    for (const bool shownFirst : {true, false}) {
+        SCOPED_TRACE(shownFirst ? "shown first" : "shown afterwards");
+        plat::Form w;
+        if (shownFirst)
+            w.show();
+        plat::Label a(w);
+        plat::TextBox box(w);
+        plat::Label b(w);
+        plat::Shape s(w);
+        a.bringToFront();
+        w.show();
+        plat::Label c(w);
+        plat::CommandButton button(w);
+        const std::vector<plat::Control*> expected{&b, &s, &c, &box, &a, &button};
+        EXPECT_EQ(w.stacking(), expected);
+        std::vector<QObject*> widgets;
+        for (plat::Control* control : expected)
+            widgets.push_back(widgetOf(*control));
+        const QObjectList children = plat::qt::windowOf(w)->client()->children();
+        EXPECT_EQ(std::vector<QObject*>(children.begin(), children.end()), widgets);
+    }
+}
+
+// Tab goes through the windowed controls in the order they were created, also
+// where a container was created before controls that are not in it.
+TEST(Widgets, TakeTheFocusInTheOrderTheirControlsWereCreated)
+{
+    plat::Form w;
+    plat::TextBox first(w);
+    plat::Frame frame(w);
+    plat::TextBox second(w);
+    plat::TextBox inFrame(frame);
+    w.show();
+    std::vector<QWidget*> order;
+    QWidget* window = plat::qt::windowOf(w);
+    for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain())
+        if (qobject_cast<QLineEdit*>(next))
+            order.push_back(next);
+    EXPECT_EQ(order, (std::vector<QWidget*>{widgetOf(first), widgetOf(second), widgetOf(inFrame)}));
+}
+
+// A line is drawn as wide as it is set, whether its width was set before or
+// after its widget was made.
+TEST(Widgets, ALineShowsItsWholeWidth)
+{
+    for (const bool shownFirst : {true, false}) {
+        SCOPED_TRACE(shownFirst ? "shown first" : "shown afterwards");
+        plat::Form w;
+        w.setClientSize(3000, 1500);
+        w.setBackColour(plat::Colour::white());
+        if (shownFirst)
+            w.show();
+        plat::Line rule(w);
+        rule.setPoints(0, 600, 3000, 600);
+        rule.setBorderColour(plat::Colour::black());
+        rule.setBorderWidth(4);
+        w.show();
+        const QImage image = plat::qt::windowOf(w)->client()->grab().toImage();
+        int dark = 0;
+        for (int y = 30; y < 50; ++y)
+            dark += qGray(image.pixel(100, y)) < 128;
+        EXPECT_EQ(dark, 4);
+    }
+}
+
+// A shown list shows the control's items and selection after any change of
+// them: filled an item at a time, an item put in or taken out in the middle,
+// emptied and filled anew.
+TEST(Widgets, AListShowsItsItemsAfterEveryChange)
+{
+    for (const auto style : {plat::ComboBox::Style::List, plat::ComboBox::Style::Editable}) {
+        plat::Form w;
+        plat::ComboBox list(w, style);
+        w.show();
+        auto* combo = static_cast<QComboBox*>(widgetOf(list));
+        const auto shows = [&](const std::vector<std::string>& items) {
+            std::vector<std::string> shown;
+            for (int i = 0; i < combo->count(); ++i)
+                shown.push_back(combo->itemText(i).toStdString());
+            EXPECT_EQ(shown, items);
+            EXPECT_EQ(combo->currentIndex(), list.listIndex());
+            EXPECT_EQ(combo->currentText().toStdString(), list.text());
+        };
+        for (const char* item : {"0.70", "0.80", "0.90"})
+            list.addItem(item);
+        list.setListIndex(2);
+        shows({"0.70", "0.80", "0.90"});
+        list.addItem("0.75", 1);
+        shows({"0.70", "0.75", "0.80", "0.90"});
+        list.removeItem(2);
+        shows({"0.70", "0.75", "0.90"});
+        list.clear();
+        shows({});
+        list.addItem("1.00");
+        list.addItem("0.90");
+        list.setListIndex(0);
+        shows({"1.00", "0.90"});
+    }
+}
+
+}  // namespace
+}  // namespace vmtest
