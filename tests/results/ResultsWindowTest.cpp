@@ -188,3 +188,19 @@ TEST_F(ResultsWindow, ALanguageChangeGivesANewWindowInTheNewLanguage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResultsWindow, AWholeValueOfSixDigitsIsWrittenInDigits)
+{
+    startWith({"4000"});
+    spans().laatanpaksuus(0).setText("140");
+    spans().muuta.setValue(1);
+    spans().LCPM(0).setText("229173.9");
+    expectBox(english(1042));
+    calculate();
+    ASSERT_NEAR(program->calculation.results.bondLimitedSpan[0], 100000.5, 0.05);
+    EXPECT_EQ(results().Label2(3).caption(), " 100000");
+}
+
+}  // namespace
