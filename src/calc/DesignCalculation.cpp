@@ -49,9 +49,7 @@ double supportMomentInFire(double moment) { return std::max(0.0, moment); }
 // Message 1063 for a span (1-based) whose values cannot be computed.
 DesignMessage cannotCalculate(const TextSource& texts, int spanNumber)
 {
-    DesignMessage m = makeMessage(texts, kCannotCalculateText, kErroneousValueTitle);
-    m.prompt += plat::trim(plat::numberText(spanNumber)) + ".";
-    return m;
+    return spanMessage(texts, kCannotCalculateText, spanNumber);
 }
 
 }  // namespace
@@ -669,7 +667,7 @@ void DesignCalculation::runSummary(DesignRunView& view, const TextSource& texts)
         return;
     }
 
-    view.showCastingProps();
+    const std::vector<int> unpropped = view.showCastingProps();
     if (!flags.supportRatioExceeded) {
         for (int i = 0; i < n_; ++i) {
             for (int j = i; j <= i + 1; ++j) {
@@ -683,6 +681,8 @@ void DesignCalculation::runSummary(DesignRunView& view, const TextSource& texts)
     view.showMessage(makeMessage(texts, 1042, 1042));
     view.setReportEnabled(true);
     view.setResistancesEnabled(true);
+    for (const int span : unpropped)
+        view.showMessage(spanMessage(texts, kNoPropSpacingText, span + 1));
 }
 
 }  // namespace calc
