@@ -48,6 +48,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {5.44, 3.20, 90.14, 101.09, 5.55, 3.27, 86.87, 105.68, 25.15, 14.80, 31.48, 18.52}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// To 12 digits, computed apart from this program: profile 93 at another
+// thickness, strength and rail, and a sheet thick enough for the stockiest
+// webs' shear strength (a core thickness beyond the list's, as the function takes it).
+class SheetPropertiesDigitsTest : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetPropertiesDigitsTest, SlotsAgreeWithTheFormulas)
+{
+    const SheetCase& c = GetParam();
+    SheetSectionValues v{};
+    ComputeSheetProperties(v, c.height, c.t, c.fy, c.bs, c.gamma);
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_NEAR(v[slot], c.slots[slot - 1], 1e-9 * c.slots[slot - 1]) << "slot " << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, SheetPropertiesDigitsTest,
+    ::testing::Values(
+        SheetCase{"p93_t082_rail20", 93, 0.82, 400, 20, 2.1,
+                  {9.51558101602, 4.53122905525, 130.546547866, 143.00276312, 9.77763993652, 4.65601901739,
+                   126.043860449, 143.012803012, 24.5096494895, 11.6712616617, 69.4142054637, 33.0543835541}},
+        SheetCase{"p45_t125_rail1000", 45, 1.25, 320, 1000, 1.55,
+                  {6.78043247446, 4.37447256417, 51.1702119681, 43.9704526867, 6.11221685398, 3.94336571224,
+                   43.9704526867, 43.9704526867, 176.563524862, 113.911951524, 164.730082256, 106.277472423}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SheetProperties, GammaJustAboveOneKeepsTheStiffnessReductionOfTheWideTensionFlange)
 {
     SheetSectionValues v{};
