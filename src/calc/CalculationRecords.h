@@ -104,7 +104,7 @@ struct FireChecks {
     FireArray fireCompressionDepth{};     // mm
     FireArray fireCompressionCentroid{};  // mm
     FireArray fireLeverArm{};             // mm
-    FireArray fireSupportMoment{};        // kNm/m
+    FireArray fireSupportMoment{};        // kNm/m, 0 where the lever arm is below zero
     FireArray fireSupportMomentSum{};     // kNm/m
     FireArray continuousFireSpan{};       // mm
 };

@@ -40,12 +40,16 @@ double continuityRoot(double moment, double span, double load)
     return checkedSqrt(checkedDiv(4 * moment, spanM * spanM * load) + 1);
 }
 
+// The hogging moment of support bars in fire. When the compression zone in fire
+// reaches past the bars, their lever arm and so the moment come out below zero:
+// the bars then carry nothing in that fire class, and the span stays as long as
+// the simply supported one instead of getting shorter for more bars.
+double supportMomentInFire(double moment) { return std::max(0.0, moment); }
+
 // Message 1063 for a span (1-based) whose values cannot be computed.
 DesignMessage cannotCalculate(const TextSource& texts, int spanNumber)
 {
-    DesignMessage m = makeMessage(texts, kCannotCalculateText, kErroneousValueTitle);
-    m.prompt += plat::trim(plat::numberText(spanNumber)) + ".";
-    return m;
+    return spanMessage(texts, kCannotCalculateText, spanNumber);
 }
 
 }  // namespace
@@ -504,8 +508,8 @@ double DesignCalculation::ComputeInnerSupportMoment(int i, int side, short sheet
             const double area = checkedDiv(fire.fireSupportBarStrength[x] * A, fire.fireConcreteStrength[x]);
             const double y = fireCompressionDepth(f, area);
             const double centroid = y * fireTables.centroidFactor[f] + fireTables.centroidOffset[f];
-            *fireMoments[f] =
-                checked(1e-6 * (heq - centroid - kFireLeverArmDeduction) * fire.fireSupportBarStrength[x] * A);
+            *fireMoments[f] = supportMomentInFire(
+                checked(1e-6 * (heq - centroid - kFireLeverArmDeduction) * fire.fireSupportBarStrength[x] * A));
         }
     }
     return result;
@@ -529,7 +533,7 @@ void DesignCalculation::fireWithSupportBars(int i, int side)
         fire.fireCompressionCentroid[x] =
             fire.fireCompressionDepth[x] * fireTables.centroidFactor[f] + fireTables.centroidOffset[f];
         fire.fireLeverArm[x] = checked(heq - fire.fireCompressionCentroid[x] - kFireLeverArmDeduction);
-        const double Mfi = 1e-6 * fsb * Ass * fire.fireLeverArm[x];
+        const double Mfi = supportMomentInFire(1e-6 * fsb * Ass * fire.fireLeverArm[x]);
         fire.fireSupportMoment[x] = Mfi;
         if (side == 0)
             fire.fireSupportMomentSum[x] = checked(fire.fireSupportMomentSum[x] + Mfi);
@@ -663,7 +667,7 @@ void DesignCalculation::runSummary(DesignRunView& view, const TextSource& texts)
         return;
     }
 
-    view.showCastingProps();
+    const std::vector<int> unpropped = view.showCastingProps();
     if (!flags.supportRatioExceeded) {
         for (int i = 0; i < n_; ++i) {
             for (int j = i; j <= i + 1; ++j) {
@@ -677,6 +681,8 @@ void DesignCalculation::runSummary(DesignRunView& view, const TextSource& texts)
     view.showMessage(makeMessage(texts, 1042, 1042));
     view.setReportEnabled(true);
     view.setResistancesEnabled(true);
+    for (const int span : unpropped)
+        view.showMessage(spanMessage(texts, kNoPropSpacingText, span + 1));
 }
 
 }  // namespace calc

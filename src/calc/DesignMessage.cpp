@@ -1,5 +1,6 @@
 #include "calc/DesignMessage.h"
 
+#include "platform/locale/Format.h"
 #include "platform/text/Catalogue.h"
 
 namespace calc {
@@ -18,6 +19,13 @@ DesignMessage makeMessage(const TextSource& texts, int promptOffset, int titleOf
         m.title = texts(titleOffset);
         m.titleOffset = titleOffset;
     }
+    return m;
+}
+
+DesignMessage spanMessage(const TextSource& texts, int promptOffset, int spanNumber)
+{
+    DesignMessage m = makeMessage(texts, promptOffset, kErroneousValueTitle);
+    m.prompt += plat::trim(plat::numberText(spanNumber)) + ".";
     return m;
 }
 

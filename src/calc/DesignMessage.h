@@ -31,5 +31,9 @@ DesignMessage makeMessage(const TextSource& texts, int promptOffset, int titleOf
 
 inline constexpr int kErroneousValueTitle = 1022;
 inline constexpr int kCannotCalculateText = 1063;
+inline constexpr int kNoPropSpacingText = 1064;
+
+// Message `promptOffset` (title 1022) followed by a span number and ".".
+DesignMessage spanMessage(const TextSource& texts, int promptOffset, int spanNumber);
 
 }  // namespace calc

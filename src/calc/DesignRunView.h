@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace calc {
 
@@ -53,8 +54,9 @@ public:
     virtual void setSpanStatus(int span, std::uint32_t bgr, const std::string& caption) = 0;
     // A modal message box with an OK button.
     virtual void showMessage(const DesignMessage& message) = 0;
-    // ShowCastingProps, when every span is designed.
-    virtual void showCastingProps() = 0;
+    // ShowCastingProps, when every span is designed. Returns the spans (from 0)
+    // whose sheet carries the wet concrete at no prop spacing.
+    virtual std::vector<int> showCastingProps() = 0;
     // tulokset.tukivoima(support): Caption, Visible := True
     virtual void setSupportReaction(int support, const std::string& caption) = 0;
     // tmnu(6) and raporttiCmd of the results window

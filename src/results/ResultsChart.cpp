@@ -425,7 +425,7 @@ void tulokset::placeProp(int& counter, double x)
     ++counter;
 }
 
-void tulokset::ShowCastingProps()
+std::vector<int> tulokset::ShowCastingProps()
 {
     Program& p = program_;
     liittolev& main = p.mainWindow.get();
@@ -441,9 +441,10 @@ void tulokset::ShowCastingProps()
                                      number(main.tukileveys.text()), number(main.työtuki.text()));
     } catch (const plat::RuntimeError&) {
         // A sheet whose properties cannot be computed gets no props.
-        return;
+        return {};
     }
 
+    std::vector<int> unpropped;
     int counter = 0;
     for (int i = 0; i < p.spanCount && i < 4; ++i) {
         const double L = number(spans.jannemitta(i).text());
@@ -461,6 +462,12 @@ void tulokset::ShowCastingProps()
                 continue;
             }
             const double a3 = calc::ComputePropSpacing(values, ribVoid, a, h, 3);
+            if (!(a3 > 0)) {
+                // No count of props makes the bays short enough.
+                unpropped.push_back(i);
+                työtuki(i).setCaption("");
+                continue;
+            }
             const short m = plat::toInt16(plat::roundHalfEven(plat::checkedDiv(L, a3) - 1));
             const double rest = L - (m + 1) * a3;
             short count = (rest > 0 && rest <= a3 / 2) ? static_cast<short>(m + 1) : m;
@@ -474,6 +481,7 @@ void tulokset::ShowCastingProps()
             // A span whose spacing cannot be computed keeps an empty label.
         }
     }
+    return unpropped;
 }
 
 }  // namespace vm

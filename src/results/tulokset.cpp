@@ -207,11 +207,11 @@ void tulokset::createChart()
         bar(nollapalkki.add(b), b % 5, blue);
     for (int b = 0; b < 20; ++b)
         place(Label2.add(b), 0, valueTop(b % 5), 735, 225, Alignment::Left, blue, true);
-    for (int g = 0; g < 30; ++g) {
-        const bool opaque = g == 6 || g == 8;
+    // Transparent like the blue values: in a narrow span a green label lies over
+    // the blue value of its row, and must not blot it out while it is empty.
+    for (int g = 0; g < 30; ++g)
         place(Label3.add(g), 0, valueTop(greenBarRow(g)), 615, 225, Alignment::Left,
-              g == 5 ? Colour::rgb(0, 64, 64) : darkGreen, !opaque);
-    }
+              g == 5 ? Colour::rgb(0, 64, 64) : darkGreen, true);
     for (int b = 0; b < 20; ++b)
         place(muutos.add(b), 0, barTop(b % 5), 735, 255, b == 11 ? Alignment::Right : Alignment::Centre,
               Colour::white(), true);

@@ -96,8 +96,9 @@ public:
     // commands. Before every design run, with the window hidden.
     void LayoutResultsChart();
     // The props during casting of a designed slab: spacing under each span and
-    // an arrow for each prop.
-    void ShowCastingProps();
+    // an arrow for each prop. Returns the spans (from 0) whose sheet carries
+    // the wet concrete at no spacing: they get no arrow and an empty spacing.
+    std::vector<int> ShowCastingProps();
 
     // File > Print (Ctrl+R); the report button does the same.
     plat::MenuItem& printItem();
@@ -118,7 +119,7 @@ public:
     void chartStep(const calc::ChartStep& step) override;
     void setSpanStatus(int span, std::uint32_t bgr, const std::string& caption) override;
     void showMessage(const calc::DesignMessage& message) override;
-    void showCastingProps() override { ShowCastingProps(); }
+    std::vector<int> showCastingProps() override { return ShowCastingProps(); }
     void setSupportReaction(int support, const std::string& caption) override;
     void setReportEnabled(bool enabled) override;
     void setResistancesEnabled(bool enabled) override;

@@ -18,7 +18,11 @@ struct DesignRun {
     DesignCalculation calc;
     RecordingView view;
     bool completed = false;
-    explicit DesignRun(const DesignFields& fields) { completed = calc.CalculateAllSpans(fields, view, offsetText); }
+    explicit DesignRun(const DesignFields& fields, std::vector<int> unpropped = {})
+    {
+        view.unpropped = std::move(unpropped);
+        completed = calc.CalculateAllSpans(fields, view, offsetText);
+    }
     bool logged(const std::string& line) const
     {
         return std::find(view.log.begin(), view.log.end(), line) != view.log.end();
@@ -145,6 +149,22 @@ TEST(SingleSpan, WritesOfTheRunInOrder)
     EXPECT_EQ(c.results.admissibleSpans[admissibleIndex(0, Fire, 0)], 4000);
     EXPECT_EQ(c.results.admissibleSpans[admissibleIndex(1, Fire, 0)], 4000);
     EXPECT_EQ(c.results.spanDesigned[0], 1.0);
+}
+
+TEST(RunSummary, SpansThatNoPropSpacingCarriesAreNamedAfterTheSummary)
+{
+    DesignRun r(spans(3, "4000"), {0, 2});
+    ASSERT_TRUE(r.completed);
+    const std::vector<std::string> expected = {
+        "props",
+        "message [<1042>] title [<1042>]",
+        "report on",
+        "resistances on",
+        "message [<1064>1.] title [<1022>]",
+        "message [<1064>3.] title [<1022>]",
+    };
+    EXPECT_EQ(r.lines({"props", "message", "report", "resistances"}), expected);
+    EXPECT_EQ(r.view.messages.back().icon, MessageIcon::Exclamation);
 }
 
 TEST(TwoSpans, DuctilityAndRatioMessagesOncePerSupport)

@@ -57,7 +57,12 @@ struct RecordingView : calc::DesignRunView {
         messages.push_back(message);
         log.push_back("message [" + message.prompt + "] title [" + message.title + "]");
     }
-    void showCastingProps() override { log.push_back("props"); }
+    std::vector<int> unpropped;   // what showCastingProps answers
+    std::vector<int> showCastingProps() override
+    {
+        log.push_back("props");
+        return unpropped;
+    }
     void setSupportReaction(int support, const std::string& caption) override
     {
         log.push_back("reaction " + std::to_string(support) + " [" + caption + "]");

@@ -48,6 +48,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {5.44, 3.20, 90.14, 101.09, 5.55, 3.27, 86.87, 105.68, 25.15, 14.80, 31.48, 18.52}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// To 12 digits, computed apart from this program: profile 93 at another
+// thickness, strength and rail, and a sheet thick enough for the stockiest
+// webs' shear strength (a core thickness beyond the list's, as the function takes it).
+class SheetPropertiesDigitsTest : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetPropertiesDigitsTest, SlotsAgreeWithTheFormulas)
+{
+    const SheetCase& c = GetParam();
+    SheetSectionValues v{};
+    ComputeSheetProperties(v, c.height, c.t, c.fy, c.bs, c.gamma);
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_NEAR(v[slot], c.slots[slot - 1], 1e-9 * c.slots[slot - 1]) << "slot " << slot;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, SheetPropertiesDigitsTest,
+    ::testing::Values(
+        SheetCase{"p93_t082_rail20", 93, 0.82, 400, 20, 2.1,
+                  {9.51558101602, 4.53122905525, 130.546547866, 143.00276312, 9.77763993652, 4.65601901739,
+                   126.043860449, 143.012803012, 24.5096494895, 11.6712616617, 69.4142054637, 33.0543835541}},
+        SheetCase{"p45_t125_rail1000", 45, 1.25, 320, 1000, 1.55,
+                  {6.78043247446, 4.37447256417, 51.1702119681, 43.9704526867, 6.11221685398, 3.94336571224,
+                   43.9704526867, 43.9704526867, 176.563524862, 113.911951524, 164.730082256, 106.277472423}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SheetProperties, GammaJustAboveOneKeepsTheStiffnessReductionOfTheWideTensionFlange)
 {
     SheetSectionValues v{};
@@ -139,6 +164,59 @@ TEST_F(PropSpacingTest, TheSafetyFactorActsOnlyThroughTheSheetValues)
     ComputeSheetProperties(stiffer, 45, 0.72, 350, 100, 2.1);
     EXPECT_EQ(ComputePropSpacing(values, ribVoidDepth(0), 300, 200, 2), before);
     EXPECT_LT(ComputePropSpacing(stiffer, ribVoidDepth(0), 300, 200, 2), before);
+}
+
+// Sheet values made up so that each limit of each sheet-span count decides in
+// turn (that of the second reaction-with-moment limit for two spans never can);
+// the spacings computed from the closed forms apart from this program.
+struct DecidingLimit {
+    short K;
+    short profile;   // of the rib void depth
+    double S2, S4, S6, S8, S10, a, h;
+    double spacing;
+    const char* decides;
+};
+
+TEST(PropSpacing, EachLimitDecidesItsOwnCase)
+{
+    const DecidingLimit cases[] = {
+        {1, 0, 10.0, 160.0, 6.0, 40.0, 4.5, 200.0, 300.0, 72.9543597525, "reaction"},
+        {1, 1, 0.5, 160.0, 2.0, 40.0, 15.0, 200.0, 120.0, 730.509623464, "span moment"},
+        {1, 1, 10.0, 5.0, 0.5, 40.0, 20.0, 500.0, 120.0, 927.70461082, "deflection"},
+        {1, 0, 1000000000.0, 1e+14, 1.0, 1.0, 1000000.0, 300.0, 200.0, 10000000.0, "none of three"},
+        {2, 0, 10.0, 40.0, 10.0, 5.0, 10.0, 500.0, 300.0, 933.815804832, "reaction 2"},
+        {2, 1, 10.0, 40.0, 2.0, 20.0, 4.5, 500.0, 300.0, 105.149842271, "reaction 4"},
+        {2, 1, 0.5, 160.0, 10.0, 160.0, 40.0, 200.0, 120.0, 925.697037072, "span moment"},
+        {2, 1, 1.0, 80.0, 0.5, 160.0, 6.0, 300.0, 120.0, 846.607226647, "support moment and reaction"},
+        {2, 1, 2.0, 160.0, 0.5, 20.0, 80.0, 500.0, 120.0, 1077.45370611, "support moment"},
+        {2, 1, 10.0, 5.0, 10.0, 5.0, 40.0, 500.0, 120.0, 1243.59762672, "deflection"},
+        {3, 0, 3.0, 40.0, 10.0, 5.0, 15.0, 200.0, 300.0, 1724.39301973, "reaction 2"},
+        {3, 1, 2.0, 40.0, 10.0, 5.0, 4.5, 500.0, 300.0, 98.5804416404, "reaction 4"},
+        {3, 1, 0.5, 160.0, 10.0, 160.0, 40.0, 200.0, 120.0, 900.90914942, "span moment"},
+        {3, 1, 3.0, 40.0, 0.5, 160.0, 6.0, 300.0, 120.0, 930.549979716, "support moment and reaction"},
+        {3, 0, 10.0, 300.0, 20.0, 150.0, 25.0, 300.0, 300.0, 2954.36105053, "support moment and reaction 2"},
+        {3, 1, 4.0, 10.0, 0.5, 10.0, 80.0, 500.0, 120.0, 1154.29022267, "support moment"},
+        {3, 0, 10.0, 5.0, 10.0, 5.0, 80.0, 500.0, 120.0, 1063.93628261, "deflection"},
+    };
+    for (const DecidingLimit& c : cases) {
+        SheetSectionValues v{};
+        v[2] = c.S2;
+        v[4] = c.S4;
+        v[6] = c.S6;
+        v[8] = c.S8;
+        v[10] = c.S10;
+        EXPECT_NEAR(ComputePropSpacing(v, ribVoidDepth(c.profile), c.a, c.h, c.K), c.spacing, 1e-9 * c.spacing)
+            << c.K << " sheet spans, " << c.decides;
+    }
+}
+
+TEST(PropSpacing, CoreThicknessOfTheSheetAlone)
+{
+    // The composite section takes 0.83 mm for 0.90; the sheet alone 0.82.
+    const std::pair<double, double> cases[] = {{0.70, 0.63}, {0.80, 0.72}, {0.90, 0.82}, {0.85, 0}};
+    for (auto [nominal, core] : cases)
+        EXPECT_EQ(sheetCoreThickness(nominal), core) << nominal;
+    EXPECT_EQ(calculationCoreThickness(0.90, 0), 0.83);
 }
 
 TEST(PropSpacingHelpers, MinOfSevenAndCubeRoot)

@@ -94,3 +94,44 @@ TEST_F(CastingProps, ArrowsStopAt31WhileEverySpanGetsItsSpacing)
 }
 
 }  // namespace
+
+namespace {
+
+// A 10 mm rail with the safety factor 4 leaves the sheet less web crippling
+// resistance than the wet concrete needs at any spacing.
+class NoPropSpacing : public CastingProps, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(NoPropSpacing, LeavesTheSpanWithoutPropsAndSaysSoAfterTheSummary)
+{
+    const std::vector<std::string>& lengths = GetParam();
+    startWith(lengths);
+    main().tukileveys.setText("10");
+    main().työtuki.setText("4");
+    main().tukitaipuma.setText("300");
+    spans().laatanpaksuus(0).setText("200");
+    ASSERT_LE(spacings(200)[2], 0);
+    expectBox(english(1042));
+    for (size_t s = 1; s <= lengths.size(); ++s)
+        expectBox(english(1064) + std::to_string(s) + ".");
+    calculate();
+
+    const auto& shown = services.messages().shown();
+    ASSERT_EQ(shown.size(), 1 + lengths.size());
+    for (size_t k = 1; k < shown.size(); ++k) {
+        EXPECT_EQ(shown[k].request.title, english(1022));
+        EXPECT_EQ(shown[k].request.icon, plat::MsgIcon::Exclamation);
+        EXPECT_EQ(shown[k].request.buttons, plat::MsgButtons::Ok);
+    }
+    tulokset& r = program->resultsWindow.get();
+    EXPECT_TRUE(arrows(r).empty());
+    for (size_t s = 0; s < lengths.size(); ++s)
+        EXPECT_EQ(r.työtuki(s).caption(), "") << s;
+    // The slab itself is designed: the report stays at hand.
+    EXPECT_TRUE(r.raporttiCmd.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, NoPropSpacing,
+                         ::testing::Values(std::vector<std::string>{"4000"},
+                                           std::vector<std::string>{"4000", "3000"}));
+
+}  // namespace

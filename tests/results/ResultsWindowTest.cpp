@@ -7,6 +7,8 @@
 #include "ui/Menus.h"
 #include "ui/Shell.h"
 
+#include <algorithm>
+
 using namespace vm;
 
 namespace {
@@ -186,5 +188,78 @@ TEST_F(ResultsWindow, ALanguageChangeGivesANewWindowInTheNewLanguage)
     EXPECT_EQ(r.left(), 2250);
     EXPECT_EQ(r.top(), 1500);
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResultsWindow, AWholeValueOfSixDigitsIsWrittenInDigits)
+{
+    startWith({"4000"});
+    spans().laatanpaksuus(0).setText("140");
+    spans().muuta.setValue(1);
+    spans().LCPM(0).setText("229173.9");
+    expectBox(english(1042));
+    calculate();
+    ASSERT_NEAR(program->calculation.results.bondLimitedSpan[0], 100000.5, 0.05);
+    EXPECT_EQ(results().Label2(3).caption(), " 100000");
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the control paints its whole rectangle over what lies beneath it.
+bool opaque(const plat::Control& c)
+{
+    if (const auto* label = dynamic_cast<const plat::Label*>(&c))
+        return label->backStyle() == plat::BackStyle::Opaque;
+    if (const auto* shape = dynamic_cast<const plat::Shape*>(&c))
+        return shape->fillStyle() == plat::Shape::FillStyle::Solid;
+    return dynamic_cast<const plat::PictureBox*>(&c) || dynamic_cast<const plat::Panel3D*>(&c);
+}
+
+bool overlap(const plat::Control& a, const plat::Control& b)
+{
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+           b.top() < a.top() + a.height();
+}
+
+class NarrowSpan : public ResultsWindow, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+// The controls of a window are stacked in the order they were made, so a
+// value is hidden where a visible opaque control made after its label lies over it.
+TEST_P(NarrowSpan, NoControlHidesAValueOfTheChart)
+{
+    services.messages().answerAll(plat::MsgAnswer::Ok);
+    startWith(GetParam());
+    for (size_t j = 0; j + 1 < GetParam().size(); ++j)
+        spans().tukinimi(j).setListIndex(3);
+    calculate();
+    tulokset& r = results();
+    ASSERT_TRUE(r.visible());
+    const std::vector<plat::Control*>& stack = r.children();
+    std::vector<const plat::Label*> values;
+    for (int b = 0; b < 5 * static_cast<int>(GetParam().size()); ++b)
+        values.insert(values.end(), {&r.Label2(b), &r.muutos(b)});
+    for (int g = 0; g < 30; ++g)
+        values.push_back(&r.Label3(g));
+    int shown = 0;
+    for (const plat::Label* value : values) {
+        if (!value->visible() || plat::trim(value->caption()).empty())
+            continue;
+        ++shown;
+        const auto at = std::find(stack.begin(), stack.end(), value);
+        ASSERT_NE(at, stack.end());
+        for (auto above = at + 1; above != stack.end(); ++above)
+            EXPECT_FALSE((*above)->visible() && opaque(**above) && overlap(**above, *value))
+                << "\"" << value->caption() << "\" at " << value->left() << ", " << value->top();
+    }
+    EXPECT_GE(shown, 5 * static_cast<int>(GetParam().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, NarrowSpan,
+                         ::testing::Values(std::vector<std::string>{"6000", "2000", "6000"},
+                                           std::vector<std::string>{"6000", "2000", "2000", "6000"}));
 
 }  // namespace

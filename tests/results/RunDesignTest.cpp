@@ -190,3 +190,71 @@ TEST_F(ResultsTest, ARunThatStopsAtACheckLeavesTheResistancesItemsOffHoweverItSt
     calculate();
     EXPECT_EQ(resistances(), allOff);
 }
+
+namespace {
+
+// Two spans of 3000 mm, span 1 at 30 min with fire load 1.00, span 2 without
+// fire; slab, bars and f_sk as given, every other field at its default.
+struct FireSupportCase {
+    const char* name;
+    const char* thickness;   // typed; nullptr: the list's first item (100 mm)
+    const char* fsk;
+    int spanBar;             // list positions of the span and the support bars
+    int supportBar;
+    std::vector<int> boxes;  // message boxes of the run, in order
+    double continuous30;     // the continuous fire span of span 1 at 30 min
+};
+
+void PrintTo(const FireSupportCase& c, std::ostream* out) { *out << c.name; }
+
+class FireSupportBars : public ResultsTest, public ::testing::WithParamInterface<FireSupportCase> {};
+
+// Where the compression zone in fire reaches past the support bars, their
+// moment counts as zero in that class: the continuous fire span is the simply
+// supported one, and the classes the span does not use stop no run.
+TEST_P(FireSupportBars, AMomentBelowZeroCountsAsZero)
+{
+    const FireSupportCase& c = GetParam();
+    startWith({"3000", "3000"});
+    mitoitus& s = spans();
+    for (int row = 0; row < 9; ++row)
+        s.samatChk(row).setValue(0);
+    for (int k = 0; k < 2; ++k) {
+        if (c.thickness)
+            s.laatanpaksuus(k).setText(c.thickness);
+        else
+            s.laatanpaksuus(k).setListIndex(0);
+        s.kenttänimi(k).setListIndex(c.spanBar);
+    }
+    s.tukinimi(0).setListIndex(c.supportBar);
+    s.palonkestoaika(0).setListIndex(1);
+    s.palokuorma(0).setText("1.00");
+    s.palonkestoaika(1).setListIndex(0);
+    main().lisäteräs.setText(c.fsk);
+    for (int box : c.boxes)
+        expectBox(english(box) + (box == 1061 ? " 1." : ""));
+    calculate();
+
+    const calc::DesignCalculation& run = program->calculation;
+    EXPECT_NEAR(run.fire.continuousFireSpan[calc::fireIndex(0, 0)], c.continuous30, 0.01);
+    for (int f = 0; f < 4; ++f) {
+        SCOPED_TRACE(f);
+        const int x = calc::fireIndex(0, f);
+        EXPECT_GE(run.fire.fireSupportMoment[x], 0);
+        if (run.fire.fireLeverArm[x] < 0) {
+            EXPECT_EQ(run.fire.fireSupportMoment[x], 0);
+            EXPECT_EQ(run.fire.continuousFireSpan[x], run.fire.fireSpan[x]);
+        }
+    }
+    // The two upper classes have their lever arm below zero in both projects.
+    EXPECT_LT(run.fire.fireLeverArm[calc::fireIndex(0, 3)], 0);
+    EXPECT_EQ(program->resultsWindow.get().stPnl(0).caption(), "Ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, FireSupportBars,
+    ::testing::Values(FireSupportCase{"slab80Bars12c150", "80", "500", 1, 6, {1042}, 5637.29},
+                      FireSupportCase{"slab100Fsk700Bars16c150", nullptr, "700", 2, 7, {1061, 1042}, 7499.68}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -229,31 +229,32 @@ std::string formatTimeOfDay(const std::tm& when) { return strftimeText(locale().
 
 std::string numberText(double value)
 {
-    std::array<char, 64> buf{};
-    double v = std::fabs(value);
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    std::string s(buf.data(), res.ptr);
     // More than 15 significant digits is binary noise: show 15, as the platform does.
+    double v = std::fabs(value);
+    std::array<char, 64> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
     size_t significant = 0;
     bool started = false;
-    for (char c : s) {
-        if (c == 'e')
-            break;
-        if (c >= '1' && c <= '9')
+    for (const char* c = buf.data(); c != res.ptr && *c != 'e'; ++c) {
+        if (*c >= '1' && *c <= '9')
             started = true;
-        if (started && c >= '0' && c <= '9')
+        if (started && *c >= '0' && *c <= '9')
             ++significant;
     }
-    if (significant > 15) {
-        double r = roundTo15Digits(v);
-        res = std::to_chars(buf.data(), buf.data() + buf.size(), r);
-        s.assign(buf.data(), res.ptr);
-    }
-    if (s.find('e') != std::string::npos) {
-        for (char& c : s)
-            if (c == 'e')
-                c = 'E';
-    }
+    if (significant > 15)
+        v = roundTo15Digits(v);
+    // Plain digits up to 15 before the point (100000 is " 100000", not " 1E+05"),
+    // the exponent form beyond them; below 1 the shorter of the two.
+    if (v >= 1e15)
+        res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::scientific);
+    else if (v >= 1)
+        res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::fixed);
+    else
+        res = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    std::string s(buf.data(), res.ptr);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
     return (value < 0 ? "-" : " ") + s;
 }
 

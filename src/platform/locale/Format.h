@@ -42,7 +42,8 @@ std::string formatShortDate(const std::tm& when);
 std::string formatTimeOfDay(const std::tm& when);
 
 // The plain number-to-text form: a blank before a non-negative number, a minus
-// before a negative one, a period as separator, the shortest digits: " 1.7", " 100", "-0.5".
+// before a negative one, a period as separator, the shortest digits: " 1.7", " 100", "-0.5";
+// up to 15 digits before the point in full (" 100000"), the exponent form beyond (" 1E+15").
 std::string numberText(double value);
 
 // Whole-number rounding, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -111,6 +111,24 @@ TEST(Format, PlainNumberTextIgnoresLocale)
     EXPECT_EQ(numberText(0.1 + 0.2), " 0.3");
 }
 
+TEST(Format, PlainNumberTextWritesUpTo15DigitsInFull)
+{
+    const std::pair<double, const char*> cases[] = {
+        {100000, " 100000"},
+        {200000, " 200000"},
+        {1000000, " 1000000"},
+        {12000000, " 12000000"},
+        {-100000, "-100000"},
+        {100000.5, " 100000.5"},
+        {999999999999999, " 999999999999999"},
+        {1e15, " 1E+15"},
+        {1234567890123456, " 1.23456789012346E+15"},
+        {2.5e20, " 2.5E+20"},
+    };
+    for (auto [value, text] : cases)
+        EXPECT_EQ(numberText(value), text) << text;
+}
+
 TEST(Format, WholeNumberRounding)
 {
     EXPECT_EQ(roundHalfEven(2.5), 2);

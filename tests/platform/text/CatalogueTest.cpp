@@ -36,8 +36,9 @@ std::set<int> offsetsInUse()
 }
 
 // Looked up by the about box and its address card, and by the design run's messages
-// for a span that cannot be calculated and for a run stopped by an unexpected error.
-const int kFurtherOffsets[] = {461, 875, 877, 1063, 1065};
+// for a span that cannot be calculated, for a sheet that no prop spacing carries
+// and for a run stopped by an unexpected error.
+const int kFurtherOffsets[] = {461, 875, 877, 1063, 1064, 1065};
 
 std::set<int> expectedOffsets(int base)
 {
@@ -79,7 +80,7 @@ TEST(Catalogue, EveryBlockHoldsExactlyTheOffsetsInUse)
     for (int base : kBases) {
         SCOPED_TRACE(base);
         EXPECT_EQ(blocks[base], expectedOffsets(base));
-        EXPECT_EQ(blocks[base].size(), base == 1 ? 321u : 320u);  // 316 or 315 in use, plus five
+        EXPECT_EQ(blocks[base].size(), base == 1 ? 322u : 321u);  // 316 or 315 in use, plus six
         for (int offset : expectedOffsets(base)) {
             SCOPED_TRACE(offset);
             EXPECT_NO_THROW(text(base, offset));
@@ -141,6 +142,7 @@ TEST(Catalogue, EnglishTextsKeepTheirExactForm)
         {1061, "The relation of the bending resistances M\u00b4ud/Mud > 1!. On support "},
         {1063, "The span cannot be calculated with these values. Check the slab thickness, the loads "
                "and the reinforcement of span "},
+        {1064, "The sheet cannot carry the wet concrete on props at any spacing in span "},
         {1400, "Support reinforcement "},
         {1401, "Span reinforcement (fire) "},
         {1402, "Span reinforcement "},
@@ -173,13 +175,14 @@ TEST(Catalogue, SwedishAndGermanKeepTheEnglishRunMessages)
             continue;
         for (int base : {9, 13}) {
             SCOPED_TRACE(std::to_string(base) + " " + std::to_string(offset));
-            if (offset == 1059 || offset == 1063 || offset == 1065)
+            if (offset == 1059 || offset >= 1063)
                 EXPECT_NE(text(base, offset), text(5, offset));
             else
                 EXPECT_EQ(text(base, offset), text(5, offset));
         }
     }
     EXPECT_NE(text(1, 1063), text(5, 1063));
+    EXPECT_NE(text(1, 1064), text(5, 1064));
     EXPECT_NE(text(1, 1065), text(5, 1065));
 }
 
