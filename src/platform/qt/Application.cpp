@@ -87,7 +87,14 @@ private:
 };
 
 struct Platform::Toolkit {
-    Toolkit(int& argc, char** argv) : app(argc, argv) { fonts.finish(); }
+    Toolkit(int& argc, char** argv) : app(argc, argv)
+    {
+        fonts.finish();
+        // What shows no window's font (menus, message boxes, file dialogs, and
+        // a new widget until it takes its window's) shows the windows' own
+        // default, so that start-up loads only the fonts the windows use.
+        QApplication::setFont(qt::toQFont(Font{}));
+    }
     ~Toolkit() { removeToolkitTranslations(); }
     FontConfigurationReader fonts;
     QApplication app;
