@@ -3,9 +3,13 @@
 #include "platform/qt/QtCommon.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
@@ -59,6 +63,64 @@ bool installToolkitTranslations(const QLocale& locale)
     return true;
 }
 
+// A standard icon of a style, read from its image files only when it is first
+// drawn or measured.
+class DeferredStandardIcon : public QIconEngine {
+public:
+    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
+    QString key() const override { return "DeferredStandardIcon"; }
+    bool isNull() override { return icon().isNull(); }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+private:
+    const QIcon& icon()
+    {
+        if (!loaded_ && style_)
+            icon_ = style_->standardIcon(which_);
+        loaded_ = true;
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    bool loaded_ = false;
+    QIcon icon_;
+};
+
+// The toolkit's style, but for the icon of the menu bar's overflow button:
+// every menu bar makes that button, and the program never shows it (headers
+// that do not fit go on further rows), so its icon is read when it is drawn.
+class ProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton && !option)
+            return QIcon(new DeferredStandardIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
 }  // namespace
 
 // The font configuration of the system, read on a helper thread while the
@@ -87,7 +149,15 @@ private:
 };
 
 struct Platform::Toolkit {
-    Toolkit(int& argc, char** argv) : app(argc, argv) { fonts.finish(); }
+    Toolkit(int& argc, char** argv) : app(argc, argv)
+    {
+        fonts.finish();
+        // What shows no window's font (menus, message boxes, file dialogs, and
+        // a new widget until it takes its window's) shows the windows' own
+        // default, so that start-up loads only the fonts the windows use.
+        QApplication::setFont(qt::toQFont(Font{}));
+        QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
+    }
     ~Toolkit() { removeToolkitTranslations(); }
     FontConfigurationReader fonts;
     QApplication app;

@@ -2,6 +2,7 @@
 
 #include "platform/text/CatalogueData.h"
 
+#include <algorithm>
 #include <map>
 
 namespace plat::text {
@@ -72,40 +73,74 @@ std::vector<std::pair<int, std::string>> parseCatalogueFile(const std::string& d
 
 namespace {
 
-const std::map<int, std::string>& table()
+// The blocks of the languages, each parsed from its file when an id in it is
+// first looked up: a program looks up the texts of one language only.
+// Language bases lie four apart, so a block holds the ids from its base x 1000
+// up to the next base's.
+constexpr int blockSpan = 4000;
+
+struct Block {
+    int base = 0;
+    const EmbeddedFile* file = nullptr;
+    bool parsed = false;
+    std::map<int, std::string> texts;
+};
+
+std::vector<Block>& blocks()
 {
-    static const std::map<int, std::string> entries = [] {
-        std::map<int, std::string> t;
-        for (const EmbeddedFile* f = embeddedCatalogueFiles(); f->language[0]; ++f) {
-            int base = languageBaseOf(f->language);
-            if (base == 0)
-                continue;
-            for (auto& [offset, text] : parseCatalogueFile(std::string(f->data)))
-                t[base * 1000 + offset] = std::move(text);
-        }
-        return t;
+    static std::vector<Block> all = [] {
+        std::vector<Block> b;
+        for (const EmbeddedFile* f = embeddedCatalogueFiles(); f->language[0]; ++f)
+            if (int base = languageBaseOf(f->language); base != 0)
+                b.push_back(Block{base, f, false, {}});
+        return b;
     }();
-    return entries;
+    return all;
+}
+
+const std::map<int, std::string>& texts(Block& block)
+{
+    if (!block.parsed) {
+        for (auto& [offset, text] : parseCatalogueFile(std::string(block.file->data)))
+            block.texts[block.base * 1000 + offset] = std::move(text);
+        block.parsed = true;
+    }
+    return block.texts;
+}
+
+// The texts of the block that holds the id, or null when no block does.
+const std::map<int, std::string>* blockOf(int id)
+{
+    for (Block& block : blocks())
+        if (id >= block.base * 1000 && id < block.base * 1000 + blockSpan)
+            return &texts(block);
+    return nullptr;
 }
 
 }  // namespace
 
 const std::string& lookup(int id)
 {
-    const auto& t = table();
-    auto it = t.find(id);
-    if (it == t.end())
-        throw MissingText(id);
-    return it->second;
+    if (const auto* t = blockOf(id)) {
+        if (auto it = t->find(id); it != t->end())
+            return it->second;
+    }
+    throw MissingText(id);
 }
 
-bool contains(int id) { return table().count(id) != 0; }
+bool contains(int id)
+{
+    const auto* t = blockOf(id);
+    return t && t->count(id) != 0;
+}
 
 std::vector<int> allIds()
 {
     std::vector<int> ids;
-    for (const auto& [id, text] : table())
-        ids.push_back(id);
+    for (Block& block : blocks())
+        for (const auto& [id, text] : texts(block))
+            ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
