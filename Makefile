@@ -1,5 +1,6 @@
 # make run  : installs what is missing, builds and starts the program
-# make test : installs what is missing, builds the test build (sanitizers on) and runs every test
+# make test : installs what is missing, builds the test build (sanitizers on, the benchmarks built too so that
+#             they keep compiling) and runs every test
 # make bench: builds the benchmarks and runs them (under Xvfb when there is no display); see bench/README.md
 JOBS ?= $(shell nproc)
 
@@ -16,7 +17,7 @@ run: build
 	./build/valmora
 
 test: setup
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVALMORA_SANITIZE=ON >/dev/null
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVALMORA_SANITIZE=ON -DVALMORA_BENCH=ON >/dev/null
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 

@@ -16,7 +16,7 @@ struct NullView : calc::DesignRunView {
     void chartStep(const calc::ChartStep&) override {}
     void setSpanStatus(int, std::uint32_t, const std::string&) override {}
     void showMessage(const calc::DesignMessage&) override {}
-    void showCastingProps() override {}
+    std::vector<int> showCastingProps() override { return {}; }
     void setSupportReaction(int, const std::string&) override {}
     void setReportEnabled(bool) override {}
     void setResistancesEnabled(bool) override {}
