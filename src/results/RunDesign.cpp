@@ -119,6 +119,12 @@ namespace {
 
 void designRun(Program& p)
 {
+    // Until this run completes, nothing offers the last run's records as the
+    // resistances of the slab (an opened project may have enabled the items
+    // by its results flag): the items are off, and only a run that designs
+    // every span turns them on again (through the results window).
+    SetResistancesMenuItems(p, false);
+
     calc::DesignFields fields = ReadDesignFields(p);
     const calc::TextSource texts = calc::catalogueTexts(p.languageBase);
     const calc::DesignRunStart start = calc::StartDesignRun(fields, texts);
@@ -133,10 +139,6 @@ void designRun(Program& p)
         m.kutistuma.setText(*start.shrinkageText);
 
     if (!start.proceed) {
-        // The inputs no longer give the last run's records (an opened project
-        // may have enabled the items by its results flag): a run that stops
-        // here leaves the Resistances items off, as one that stops part way.
-        SetResistancesMenuItems(p, false);
         if (start.message)
             ShowDesignMessage(p, *start.message);
         if (start.failure)
@@ -147,12 +149,8 @@ void designRun(Program& p)
     tulokset& results = p.resultsWindow.get();
     results.hide();
     results.LayoutResultsChart();
-    if (!p.calculation.CalculateAllSpans(fields, results, texts)) {
-        // The records now hold a run that stopped part way: the Resistances
-        // window must not show them as the resistances of the slab.
-        SetResistancesMenuItems(p, false);
+    if (!p.calculation.CalculateAllSpans(fields, results, texts))
         return;
-    }
     results.setCaption(p.Text(903) + p.ProjectTitle());
     results.show();
     results.setFocus();
@@ -174,8 +172,7 @@ void RunDesign(Program& p)
         if (p.resultsWindow.isLoaded())
             p.HideResults();
         SetResistancesMenuItems(p, false);
-        p.services.messageBox().show(p.Text(1065), plat::MsgButtons::Ok, plat::MsgIcon::Exclamation,
-                                     plat::applicationName);
+        p.services.msgBox(p.Text(1065), plat::MsgButtons::Ok, plat::MsgIcon::Exclamation, plat::applicationName);
     }
 }
 
