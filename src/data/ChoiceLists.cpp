@@ -76,7 +76,6 @@ ItemList BarNames(const BarList& list, int languageBase)
     return names;
 }
 
-double RibVoidDepth(int sheetProfile) { return sheetProfile == 1 ? 40.0 : 18.6; }
 
 int KeptThicknessPosition(int sheetProfile, int previousSheetProfile, int itemCount, int currentPosition)
 {

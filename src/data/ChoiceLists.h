@@ -39,8 +39,6 @@ const BarList& SupportBarList(int sheetProfile);
 // The bar names of a list in the language of languageBase.
 ItemList BarNames(const BarList& list, int languageBase);
 
-// Mean depth under the sheet that holds no concrete, mm, by profile.
-double RibVoidDepth(int sheetProfile);
 
 // The slab thickness position that FillProfileLists selects after refilling a
 // span's thickness list: itemCount and currentPosition describe the list as it

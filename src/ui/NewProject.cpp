@@ -1,5 +1,6 @@
 #include "ui/NewProject.h"
 
+#include "calc/SheetProfile.h"
 #include "data/ChoiceLists.h"
 #include "files/Settings.h"
 #include "ui/WindowSettings.h"
@@ -33,8 +34,8 @@ void NewProject(Program& program)
 
     // 1 to 4: the steel grade flag, the rib voids, no span count yet, titles.
     const short steelGradeFlag = files::ReadSteelGradeFlag();
-    program.ribVoidDepth[0] = RibVoidDepth(0);
-    program.ribVoidDepth[1] = RibVoidDepth(1);
+    program.ribVoidDepth[0] = calc::ribVoidDepth(0);
+    program.ribVoidDepth[1] = calc::ribVoidDepth(1);
     program.spanCount = 0;
     const std::string newTitle = program.Text(909);
     main.setCaption(program.Text(901) + newTitle);

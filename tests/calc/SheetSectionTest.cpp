@@ -249,3 +249,9 @@ TEST(SheetProperties, WholeInputDomainIsComputable)
 }
 
 }  // namespace
+
+TEST(SheetProfile, RibVoidDepthByProfile)
+{
+    EXPECT_DOUBLE_EQ(calc::ribVoidDepth(0), 18.6);
+    EXPECT_DOUBLE_EQ(calc::ribVoidDepth(1), 40.0);
+}

@@ -60,12 +60,6 @@ TEST(ChoiceLists, BarListsPairAreasWithNames)
     EXPECT_EQ(SupportBarList(1).nameOffsets.back(), 723);
 }
 
-TEST(ChoiceLists, RibVoidDepthByProfile)
-{
-    EXPECT_DOUBLE_EQ(RibVoidDepth(0), 18.6);
-    EXPECT_DOUBLE_EQ(RibVoidDepth(1), 40.0);
-}
-
 TEST(ChoiceLists, KeptThicknessPosition)
 {
     struct Case {
