@@ -125,7 +125,8 @@ public:
 
     // The control's widget, made when its window makes its widgets (when it
     // is first shown); a control created in a window that has them gets its
-    // widget at once.
+    // widget at once. A hidden control, and every control inside it, gets
+    // its widget when it is first made visible.
     virtual void makeWidgets();
 
     std::function<void()> onGotFocus;

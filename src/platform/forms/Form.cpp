@@ -20,6 +20,22 @@ void Form::makeWidgets()
         menu->makeWidgets();
 }
 
+void Form::makeMissingWidgets()
+{
+    if (!peer_)
+        return;
+    bool focusable = false;
+    for (Control* control : created_) {
+        if (control->peer())
+            continue;
+        control->makeWidgets();
+        focusable = focusable || (control->peer() && control->canTakeFocus());
+    }
+    // A widget made late would come last in the order of the Tab key.
+    if (focusable)
+        detail::restoreFocusOrder(*this);
+}
+
 Form::~Form()
 {
     peer_.reset();

@@ -6,8 +6,11 @@
 #include "platform/forms/Menu.h"
 #include "platform/qt/FormPeer.h"
 #include "platform/qt/QtCommon.h"
+#include "support/UserInput.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +60,14 @@ TEST(Widgets, AHiddenWindowHasNoneAndShowsTheLatestStateWhenFirstShown)
     auto* combo = static_cast<QComboBox*>(widgetOf(list));
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->currentIndex(), 1);
-    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(box))->text(), "typed");
+    // A hidden control gets its widget when it is first made visible.
+    EXPECT_EQ(box.peer(), nullptr);
+    box.setText("typed again");
+    box.setVisible(true);
+    ASSERT_NE(box.peer(), nullptr);
+    EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(box))->text(), "typed again");
+    EXPECT_TRUE(widgetOf(box)->isVisibleTo(window));
+    box.setVisible(false);
     EXPECT_FALSE(widgetOf(box)->isVisibleTo(window));
     ASSERT_EQ(window->menuBar()->actions().size(), 1);
     QMenu* file = window->menuBar()->actions().at(0)->menu();
@@ -82,11 +93,15 @@ TEST(Widgets, StandInTheOrderOfTheirContainerWhenEverTheyAreMade)
         plat::TextBox box(w);
         plat::Label b(w);
         plat::Shape s(w);
+        plat::TextBox hidden(w);
+        hidden.setVisible(false);
         a.bringToFront();
         w.show();
         plat::Label c(w);
         plat::CommandButton button(w);
-        const std::vector<plat::Control*> expected{&b, &s, &c, &box, &a, &button};
+        // Made last, it still stands where its control stands.
+        hidden.setVisible(true);
+        const std::vector<plat::Control*> expected{&b, &s, &c, &box, &hidden, &a, &button};
         EXPECT_EQ(w.stacking(), expected);
         std::vector<QObject*> widgets;
         for (plat::Control* control : expected)
@@ -97,7 +112,8 @@ TEST(Widgets, StandInTheOrderOfTheirContainerWhenEverTheyAreMade)
 }
 
 // Tab goes through the windowed controls in the order they were created, also
-// where a container was created before controls that are not in it.
+// where a container was created before controls that are not in it, and where
+// a control or its container was hidden until after the window was shown.
 TEST(Widgets, TakeTheFocusInTheOrderTheirControlsWereCreated)
 {
     plat::Form w;
@@ -105,13 +121,36 @@ TEST(Widgets, TakeTheFocusInTheOrderTheirControlsWereCreated)
     plat::Frame frame(w);
     plat::TextBox second(w);
     plat::TextBox inFrame(frame);
+    plat::TextBox hidden(w);
+    plat::Frame hiddenFrame(w);
+    plat::ComboBox inHiddenFrame(hiddenFrame, plat::ComboBox::Style::Editable);
+    plat::TextBox last(w);
+    hidden.setVisible(false);
+    hiddenFrame.setVisible(false);
     w.show();
+    EXPECT_EQ(inHiddenFrame.peer(), nullptr);
+    hiddenFrame.setVisible(true);
+    hidden.setVisible(true);
+    const std::vector<QWidget*> expected{widgetOf(first),  widgetOf(second),        widgetOf(inFrame),
+                                         widgetOf(hidden), widgetOf(inHiddenFrame), widgetOf(last)};
     std::vector<QWidget*> order;
     QWidget* window = plat::qt::windowOf(w);
     for (QWidget* next = window->nextInFocusChain(); next != window; next = next->nextInFocusChain())
-        if (qobject_cast<QLineEdit*>(next))
+        if (std::find(expected.begin(), expected.end(), next) != expected.end())
             order.push_back(next);
-    EXPECT_EQ(order, (std::vector<QWidget*>{widgetOf(first), widgetOf(second), widgetOf(inFrame)}));
+    EXPECT_EQ(order, expected);
+    // And the Tab key follows it, through the editable list.
+    ASSERT_TRUE(plat::user::focus(second));
+    const std::vector<plat::Control*> after{&inFrame, &hidden, &inHiddenFrame, &last};
+    std::vector<plat::Control*> visited;
+    for (size_t i = 0; i < after.size(); ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        for (plat::Control* c : after)
+            if (c->hasFocus())
+                visited.push_back(c);
+    }
+    EXPECT_EQ(visited, after);
 }
 
 // A line is drawn as wide as it is set, whether its width was set before or
