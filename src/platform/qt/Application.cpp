@@ -3,6 +3,7 @@
 #include "platform/qt/QtCommon.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -158,14 +159,24 @@ struct Platform::Toolkit {
         QApplication::setFont(qt::toQFont(Font{}));
         QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
     }
-    ~Toolkit() { removeToolkitTranslations(); }
+    ~Toolkit()
+    {
+        if (fontList.joinable())
+            fontList.join();
+        removeToolkitTranslations();
+    }
     FontConfigurationReader fonts;
     QApplication app;
+    // The toolkit's list of the installed fonts, made on a helper thread
+    // while the windows are built; the first text laid out waits for it if
+    // it is not done (the toolkit guards its font list with a lock).
+    std::thread fontList;
 };
 
 Platform::Platform(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>(argc, argv))
 {
     std::setlocale(LC_NUMERIC, "C");
+    toolkit_->fontList = std::thread([] { QFontDatabase::families(); });
     loadToolkitTranslations({});
 }
 
