@@ -18,6 +18,9 @@ void Form::makeWidgets()
         control->makeWidgets();
     for (Menu* menu : menus_)
         menu->makeWidgets();
+    // The headers decide the rows of the menu bar.
+    if (!menus_.empty())
+        notify(detail::Prop::Geometry);
 }
 
 void Form::makeMissingWidgets()

@@ -23,7 +23,9 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plat::qt {
 
@@ -44,14 +46,45 @@ Qt::Alignment horizontal(Alignment a)
 // Fore and back colour of a widget; fill paints the background.
 void setColours(QWidget* w, Colour fore, Colour back, bool fill)
 {
-    QPalette pal = w->palette();
     const QColor f = toQColor(fore);
     const QColor b = toQColor(back);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(QPalette::Active, role, f), pal.setColor(QPalette::Inactive, role, f);
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        pal.setColor(role, b);
-    w->setPalette(pal);
+    auto make = [&] {
+        QPalette pal = w->palette();
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(QPalette::Active, role, f), pal.setColor(QPalette::Inactive, role, f);
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            pal.setColor(role, b);
+        return pal;
+    };
+    // A widget that takes its palette from its parent starts from the same
+    // palette as every widget of its kind there: the palettes made so far
+    // are kept by kind, parent palette and colours (the controls of a
+    // container mostly share a few).
+    QWidget* parent = w->parentWidget();
+    if (!parent || w->testAttribute(Qt::WA_SetPalette)) {
+        w->setPalette(make());
+        w->setAutoFillBackground(fill);
+        return;
+    }
+    struct Key {
+        const QMetaObject* kind;
+        qint64 parentPalette;
+        qint64 toolkitPalette;
+        QRgb fore;
+        QRgb back;
+        bool operator==(const Key&) const = default;
+    };
+    // Never freed: at the end of the process it would go after the toolkit.
+    static auto& made = *new std::vector<std::pair<Key, QPalette>>;
+    const Key key{w->metaObject(), parent->palette().cacheKey(), QApplication::palette(w).cacheKey(), f.rgba(),
+                  b.rgba()};
+    auto it = std::find_if(made.begin(), made.end(), [&](const auto& entry) { return entry.first == key; });
+    if (it == made.end()) {
+        if (made.size() >= 32)
+            made.erase(made.begin());
+        it = made.insert(made.end(), {key, make()});
+    }
+    w->setPalette(it->second);
     w->setAutoFillBackground(fill);
 }
 

@@ -357,7 +357,9 @@ public:
         FormWindow* window = windowOf(menu.form());
         qmenu_ = new QMenu(window->menuBar());
         window->addMenu(qmenu_);
-        apply(Prop::Caption);
+        // The window lays out its menu bar once its menus are made
+        // (Form::makeWidgets, or the new menu's Menu::Menu).
+        qmenu_->setTitle(toQ(menu_.caption()));
         apply(Prop::Enabled);
         apply(Prop::Visible);
     }
