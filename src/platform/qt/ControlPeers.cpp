@@ -196,7 +196,8 @@ private:
 
 class TextBoxPeer : public WidgetPeer {
 public:
-    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit(parentFor(box))), box_(box)
+    // Made with its text, which a box then lays out once.
+    explicit TextBoxPeer(TextBox& box) : WidgetPeer(box, new QLineEdit(toQ(box.text()), parentFor(box))), box_(box)
     {
         auto* w = edit();
         w->setValidator(new LengthValidator(
