@@ -524,6 +524,23 @@ private:
 
 namespace {
 
+// The outline a one-pixel pen draws around a rectangle (one pixel wider and
+// taller than the rectangle), as fills, which cost less.
+void outline(QPainter& p, const QRect& r, const QColor& colour)
+{
+    if (r.width() < 1 || r.height() < 1) {
+        p.setPen(colour);
+        p.drawRect(r);
+        return;
+    }
+    const int w = r.width() + 1;
+    const int h = r.height() + 1;
+    p.fillRect(QRect(r.x(), r.y(), w, 1), colour);
+    p.fillRect(QRect(r.x(), r.y() + h - 1, w, 1), colour);
+    p.fillRect(QRect(r.x(), r.y(), 1, h), colour);
+    p.fillRect(QRect(r.x() + w - 1, r.y(), 1, h), colour);
+}
+
 // A frame: an etched line round the area with the caption in its top edge.
 class FrameWidget : public QWidget {
 public:
@@ -537,10 +554,8 @@ protected:
         const QFontMetrics metrics(font());
         const int top = metrics.height() / 2;
         const QRect box = rect().adjusted(0, top, -2, -2);
-        p.setPen(QColor(160, 160, 160));
-        p.drawRect(box);
-        p.setPen(QColor(255, 255, 255));
-        p.drawRect(box.translated(1, 1));
+        outline(p, box, QColor(160, 160, 160));
+        outline(p, box.translated(1, 1), QColor(255, 255, 255));
         if (!frame_.caption().empty()) {
             const QString text = displayText(frame_.caption(), frame_.font());
             const QRect textRect(8, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
@@ -574,12 +589,20 @@ void drawBevel(QPainter& p, QRect r, Panel3D::Bevel bevel)
     const QColor dark(128, 128, 128);
     const QColor topLeft = bevel == Panel3D::Bevel::Raised ? light : dark;
     const QColor bottomRight = bevel == Panel3D::Bevel::Raised ? dark : light;
-    p.setPen(topLeft);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    if (r.width() < 1 || r.height() < 1) {
+        p.setPen(topLeft);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        return;
+    }
+    // The same pixels as lines of a one-pixel pen, as fills, which cost less.
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 class PanelWidget : public QWidget {

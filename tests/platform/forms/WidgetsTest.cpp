@@ -212,5 +212,66 @@ TEST(Widgets, AListShowsItsItemsAfterEveryChange)
     }
 }
 
+// A panel's bevels are one-pixel edges inside it, light above and left of
+// dark for a raised one; a frame's line is a grey one with a white one a pixel
+// below and right of it, round the area under half the caption's height.
+TEST(Widgets, PanelsAndFramesDrawTheirEdgesPixelForPixel)
+{
+    plat::Form w;
+    w.setClientSize(3000, 1500);
+    plat::Panel3D panel(w);
+    panel.move(0, 0, 300, 150);  // 20 x 10 pixels
+    panel.setBevelOuter(plat::Panel3D::Bevel::Raised);
+    panel.setBevelInner(plat::Panel3D::Bevel::Inset);
+    plat::Frame frame(w);
+    frame.move(600, 0, 600, 600);  // 40 x 40 pixels
+    w.show();
+    const QImage image = widgetOf(panel)->grab().toImage();
+    auto grey = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+    const int face = grey(5, 4);
+    // The outer edges round the panel less its last column and row, the dark
+    // ones drawn last; then the inner edges a pixel in.
+    for (int i = 0; i <= 18; ++i) {
+        EXPECT_EQ(grey(i, 0), i < 18 ? 255 : 128) << i;
+        EXPECT_EQ(grey(i, 8), 128) << i;
+        EXPECT_EQ(grey(i, 9), face) << i;
+    }
+    for (int i = 0; i <= 8; ++i) {
+        EXPECT_EQ(grey(0, i), i < 8 ? 255 : 128) << i;
+        EXPECT_EQ(grey(18, i), 128) << i;
+        EXPECT_EQ(grey(19, i), face) << i;
+    }
+    for (int i = 1; i <= 17; ++i) {
+        EXPECT_EQ(grey(i, 1), i < 17 ? 128 : 255) << i;
+        EXPECT_EQ(grey(i, 7), 255) << i;
+    }
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_EQ(grey(1, i), i < 7 ? 128 : 255) << i;
+        EXPECT_EQ(grey(17, i), 255) << i;
+    }
+    EXPECT_NE(face, 255);
+    EXPECT_NE(face, 128);
+
+    QWidget* frameWidget = widgetOf(frame);
+    const int top = QFontMetrics(frameWidget->font()).height() / 2;
+    const QImage f = frameWidget->grab().toImage();
+    auto frameGrey = [&](int x, int y) { return qGray(f.pixel(x, y)); };
+    // The grey line runs along x 0 and 38 and y top and 38; the white one is a
+    // pixel right of and below it, drawn last.
+    for (int y = top; y <= 39; ++y) {
+        EXPECT_EQ(frameGrey(0, y), y <= 38 ? 160 : face) << y;
+        EXPECT_EQ(frameGrey(1, y), y > top ? 255 : 160) << y;
+        EXPECT_EQ(frameGrey(38, y), y == top + 1 ? 255 : y <= 38 ? 160 : 255) << y;
+        EXPECT_EQ(frameGrey(39, y), y > top ? 255 : face) << y;
+    }
+    for (int x = 2; x <= 37; ++x) {
+        EXPECT_EQ(frameGrey(x, top), 160) << x;
+        EXPECT_EQ(frameGrey(x, top + 1), 255) << x;
+        EXPECT_EQ(frameGrey(x, top + 2), face) << x;
+        EXPECT_EQ(frameGrey(x, 38), 160) << x;
+        EXPECT_EQ(frameGrey(x, 39), 255) << x;
+    }
+}
+
 }  // namespace
 }  // namespace vmtest
