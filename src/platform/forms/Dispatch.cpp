@@ -2,7 +2,7 @@
 #include "platform/forms/Form.h"
 
 #include <exception>
-#include <iostream>
+#include <cstdio>
 
 #include <vector>
 
@@ -103,7 +103,7 @@ void reportUnhandledError(const std::string& what)
     if (unhandledHandler())
         unhandledHandler()(what);
     else
-        std::cerr << "Valmora: an error was not handled: " << what << '\n';
+        std::fprintf(stderr, "Valmora: an error was not handled: %s\n", what.c_str());
 }
 
 }  // namespace plat

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -48,14 +46,18 @@ struct Line {
 std::vector<std::string> readLines(const std::string& file, bool& exists, std::string& lineEnd)
 {
     std::vector<std::string> lines;
-    std::ifstream in(file, std::ios::binary);
-    exists = static_cast<bool>(in);
+    // Read with the C library: the C++ streams would set up their locales
+    // for one small file at every start.
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    exists = in != nullptr;
     lineEnd = "\n";
     if (!in)
         return lines;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string all = ss.str();
+    std::string all;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        all.append(buffer, got);
+    std::fclose(in);
     size_t pos = 0;
     bool first = true;
     while (pos < all.size()) {
