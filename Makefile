@@ -22,7 +22,7 @@ test: setup
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 
 bench: setup
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVALMORA_BENCH=ON >/dev/null
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALMORA_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target valmora_bench
 	$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 1280x1024x24') ./build-bench/valmora_bench $(BENCH_ARGS)
 
