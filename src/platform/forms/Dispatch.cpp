@@ -1,8 +1,8 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 
-#include <exception>
 #include <cstdio>
+#include <exception>
 
 #include <vector>
 

@@ -28,7 +28,9 @@ void Form::makeMissingWidgets()
     if (!peer_)
         return;
     bool focusable = false;
-    for (Control* control : created_) {
+    // By position: a control made meanwhile comes last and is made too.
+    for (size_t i = 0; i < created_.size(); ++i) {
+        Control* control = created_[i];
         if (control->peer())
             continue;
         control->makeWidgets();
