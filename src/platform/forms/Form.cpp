@@ -14,8 +14,7 @@ void Form::makeWidgets()
     if (peer_)
         return;
     peer_ = detail::createPeer(*this);
-    for (Control* control : created_)
-        control->makeWidgets();
+    makeControlWidgets();
     for (Menu* menu : menus_)
         menu->makeWidgets();
     // The headers decide the rows of the menu bar.
@@ -25,8 +24,13 @@ void Form::makeWidgets()
 
 void Form::makeMissingWidgets()
 {
-    if (!peer_)
-        return;
+    // A widget made late would come last in the order of the Tab key.
+    if (peer_ && makeControlWidgets())
+        detail::restoreFocusOrder(*this);
+}
+
+bool Form::makeControlWidgets()
+{
     bool focusable = false;
     // By position: a control made meanwhile comes last and is made too.
     for (size_t i = 0; i < created_.size(); ++i) {
@@ -36,9 +40,7 @@ void Form::makeMissingWidgets()
         control->makeWidgets();
         focusable = focusable || (control->peer() && control->canTakeFocus());
     }
-    // A widget made late would come last in the order of the Tab key.
-    if (focusable)
-        detail::restoreFocusOrder(*this);
+    return focusable;
 }
 
 Form::~Form()

@@ -191,6 +191,9 @@ public:
 
 private:
     void notify(detail::Prop what);
+    // Makes the widgets its controls can have now, in the order of creation;
+    // true when one of them can take the focus.
+    bool makeControlWidgets();
 
     std::string caption_;
     double left_ = 0;

@@ -43,29 +43,23 @@ Qt::Alignment horizontal(Alignment a)
     return Qt::AlignLeft;
 }
 
-// Fore and back colour of a widget; fill paints the background.
-void setColours(QWidget* w, Colour fore, Colour back, bool fill)
+// The palette of a widget with the fore and back colour. A widget that takes
+// its palette from its parent starts from the same palette as every widget of
+// its kind there, so the palettes made so far are kept by kind, parent palette
+// and colours (the controls of a container mostly share a few).
+QPalette colouredPalette(const QWidget* w, const QColor& fore, const QColor& back)
 {
-    const QColor f = toQColor(fore);
-    const QColor b = toQColor(back);
     auto make = [&] {
         QPalette pal = w->palette();
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(QPalette::Active, role, f), pal.setColor(QPalette::Inactive, role, f);
+            pal.setColor(QPalette::Active, role, fore), pal.setColor(QPalette::Inactive, role, fore);
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            pal.setColor(role, b);
+            pal.setColor(role, back);
         return pal;
     };
-    // A widget that takes its palette from its parent starts from the same
-    // palette as every widget of its kind there: the palettes made so far
-    // are kept by kind, parent palette and colours (the controls of a
-    // container mostly share a few).
-    QWidget* parent = w->parentWidget();
-    if (!parent || w->testAttribute(Qt::WA_SetPalette)) {
-        w->setPalette(make());
-        w->setAutoFillBackground(fill);
-        return;
-    }
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->testAttribute(Qt::WA_SetPalette))
+        return make();
     struct Key {
         const QMetaObject* kind;
         qint64 parentPalette;
@@ -76,15 +70,21 @@ void setColours(QWidget* w, Colour fore, Colour back, bool fill)
     };
     // Never freed: at the end of the process it would go after the toolkit.
     static auto& made = *new std::vector<std::pair<Key, QPalette>>;
-    const Key key{w->metaObject(), parent->palette().cacheKey(), QApplication::palette(w).cacheKey(), f.rgba(),
-                  b.rgba()};
+    const Key key{w->metaObject(), parent->palette().cacheKey(), QApplication::palette(w).cacheKey(), fore.rgba(),
+                  back.rgba()};
     auto it = std::find_if(made.begin(), made.end(), [&](const auto& entry) { return entry.first == key; });
     if (it == made.end()) {
         if (made.size() >= 32)
             made.erase(made.begin());
         it = made.insert(made.end(), {key, make()});
     }
-    w->setPalette(it->second);
+    return it->second;
+}
+
+// Fore and back colour of a widget; fill paints the background.
+void setColours(QWidget* w, Colour fore, Colour back, bool fill)
+{
+    w->setPalette(colouredPalette(w, toQColor(fore), toQColor(back)));
     w->setAutoFillBackground(fill);
 }
 
