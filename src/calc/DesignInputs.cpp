@@ -9,15 +9,17 @@ ConversionError::ConversionError(const std::string& text)
 {
 }
 
-namespace {
-
-double number(const std::string& text)
+double fieldNumber(const std::string& text)
 {
     const auto v = plat::parseNumber(text);
     if (!v)
         throw ConversionError(text);
     return *v;
 }
+
+namespace {
+
+double number(const std::string& text) { return fieldNumber(text); }
 
 // The number formed by the leading characters of a text, 0 when they form none.
 double leadingNumber(const std::string& text)
@@ -75,6 +77,9 @@ DesignInputs ConvertDesignInputs(const DesignFields& fields)
     in.bondLengthsGiven = fields.muuta > 0;
     in.barDistance = number(fields.kenttäsijainti.substr(0, prefixBytes(fields.kenttäsijainti, 2)));
     in.stripWidth = number(g.laattakaistanleveys);
+    in.propRailWidth = number(g.tukileveys);
+    in.propSafetyFactor = number(g.työtuki);
+    in.propDeflectionRatio = number(g.tukitaipuma);
 
     const int n = fields.spanCount;
     for (int i = 0; i < n && i < kMaxSpans; ++i) {

@@ -45,6 +45,9 @@ struct DesignInputs {
     bool bondLengthsGiven = false;  // -, muuta above 0
     double barDistance = 0;         // mm, first two characters of kenttäsijainti
     double stripWidth = 0;          // mm, laattakaistanleveys
+    double propRailWidth = 0;       // mm, tukileveys
+    double propSafetyFactor = 0;    // -, työtuki
+    double propDeflectionRatio = 0; // -, tukitaipuma, a of L/a
     std::array<SpanInputs, kMaxSpans> spans;
     std::array<SupportInputs, kMaxSpans - 1> supports;
 };
@@ -54,6 +57,11 @@ class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text);
 };
+
+// The number a field's text holds, read by the user's locale: the one way the
+// program reads a number from a field. A text that holds no number (empty,
+// blanks, or anything but a number) throws ConversionError.
+double fieldNumber(const std::string& text);
 
 // The diameter of a bar name: the number in front of the first separator
 // within its first three characters, 0 when there is none.

@@ -189,4 +189,19 @@ void ComputeSheetProperties(SheetSectionValues& values, double height, double t,
     }
 }
 
+SheetSectionValues CastingSheetValues(short sheetProfile, double nominalThickness, double fy, double railWidth,
+                                      double gamma)
+{
+    SheetSectionValues values{};
+    ComputeSheetProperties(values, sheetProfile == 0 ? 45 : 93, sheetCoreThickness(nominalThickness), fy, railWidth,
+                           gamma);
+    return values;
+}
+
+double SheetArea(short sheetProfile, double coreThickness)
+{
+    const SheetProfile& p = sheetProfileConstants(sheetProfile);
+    return coreThickness * p.areaTerm / p.areaCore;
+}
+
 }  // namespace calc

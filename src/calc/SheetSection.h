@@ -42,6 +42,16 @@ double ComputeEffectiveWidth(double b, double d, double t, double sigma, double 
 void ComputeSheetProperties(SheetSectionValues& values, double height, double t, double fy, double bs,
                             double gamma);
 
+// The design values of the bare sheet of a profile (0: 45, 1: 93) at a
+// nominal thickness while the concrete is cast: the one place where the
+// propping, the sheet data and the props of a run get them. Throws
+// plat::RuntimeError where a value cannot be computed.
+SheetSectionValues CastingSheetValues(short sheetProfile, double nominalThickness, double fy, double railWidth,
+                                      double gamma);
+
+// Steel area (mm²/m) of the sheet of a profile at a core thickness.
+double SheetArea(short sheetProfile, double coreThickness);
+
 // Upper bound of each of the three searches; the listed inputs need a few dozen.
 inline constexpr int kSectionIterationLimit = 10000;
 

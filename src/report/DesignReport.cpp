@@ -1,12 +1,13 @@
 #include "report/DesignReport.h"
 
+#include "calc/DesignInputs.h"
+#include "data/ChoiceLists.h"
 #include "files/Settings.h"
 #include "platform/locale/Format.h"
 #include "report/sivutus.h"
 #include "results/tulokset.h"
 #include "program/Program.h"
-#include "ui/liittolev.h"
-#include "ui/mitoitus.h"
+#include "ui/DesignData.h"
 
 #include <ctime>
 #include <stdexcept>
@@ -17,12 +18,6 @@ namespace vm {
 namespace {
 
 using plat::PrintSeparator;
-
-// A field whose text the report must print as a number holds none.
-class NotANumber : public std::runtime_error {
-public:
-    NotANumber() : std::runtime_error("a field of the report holds no number") {}
-};
 
 // The number of characters of a UTF-8 text.
 size_t characterCount(const std::string& text)
@@ -37,21 +32,35 @@ size_t characterCount(const std::string& text)
 // The text before its first NUL character.
 std::string beforeNul(const std::string& text) { return text.substr(0, text.find('\0')); }
 
-// The field's text read as a number by the locale and written back in the
-// plain form (" 25", "-0.5").
-std::string numberTextOf(const std::string& text)
-{
-    const std::optional<double> value = plat::parseNumber(text);
-    if (!value)
-        throw NotANumber();
-    return plat::numberText(*value);
-}
+// The field's text read as a number and written back in the plain form
+// (" 25", "-0.5"); a text that is no number stops the report.
+std::string numberTextOf(const std::string& text) { return plat::numberText(calc::fieldNumber(text)); }
 
 // The field's value in "Fixed"; a text that is no number is printed as it is.
 std::string fixedOf(const std::string& text)
 {
-    const std::optional<double> value = plat::parseNumber(text);
-    return value ? plat::formatFixed(*value) : text;
+    try {
+        return plat::formatFixed(calc::fieldNumber(text));
+    } catch (const calc::ConversionError&) {
+        return text;
+    }
+}
+
+// Bars of a span: its bar area is a number above 0 ("0" is the list's no-bars item).
+bool barsGiven(const std::string& area)
+{
+    try {
+        return calc::fieldNumber(area) > 0;
+    } catch (const calc::ConversionError&) {
+        return false;
+    }
+}
+
+// The fire resistance time of a list position, as the list shows it.
+std::string fireTimeText(int position)
+{
+    const ItemList times = FireTimeList();
+    return position >= 0 && position < static_cast<int>(times.size()) ? times[position] : std::string();
 }
 
 std::string today()
@@ -66,7 +75,7 @@ std::string today()
 class TextPage {
 public:
     TextPage(Program& program, plat::Printer& printer)
-        : program_(program), main_(program.mainWindow.get()), spans_(program.spanWindow.get()), p_(printer)
+        : program_(program), fields_(ReadDesignFields(program)), main_(fields_.general), p_(printer)
     {
     }
 
@@ -154,31 +163,31 @@ private:
 
     void materials()
     {
-        const bool profile93 = program_.sheetProfile == 1;
+        const bool profile93 = main_.sheetProfile == 1;
         stepLine(h12_, 10, {text(602), profile93 ? "Valmora 93" : "Valmora 45"});
-        stepLine(h10_, 0, {text(603), main_.levypaksuus.text(), "mm"});
+        stepLine(h10_, 0, {text(603), main_.levypaksuus, "mm"});
         stepLine(h10_, 0, {text(604), profile93 ? "700" : "900", "mm"});
-        stepLine(h10_, 0, {text(605), main_.teräslaatu.text(), "N/mm^2"});
+        stepLine(h10_, 0, {text(605), main_.teräslaatu, "N/mm^2"});
         stepLine(h10_, 12, {text(607)});
-        stepLine(h12_, 10, {text(608), numberTextOf(main_.betonilaatu.text()), "N/mm^2"});
-        stepLine(h10_, 10, {text(609), main_.betoninvarmuus.text()});
-        if (main_.maaritaviruma.value() != 0) {
-            stepLine(h10_, 10, {text(629), fixedOf(main_.viruma.text())});
-            stepLine(h10_, 10, {text(630), fixedOf(main_.kutistuma.text()), text(631)});
+        stepLine(h12_, 10, {text(608), numberTextOf(main_.betonilaatu), "N/mm^2"});
+        stepLine(h10_, 10, {text(609), main_.betoninvarmuus});
+        if (main_.maaritaviruma != 0) {
+            stepLine(h10_, 10, {text(629), fixedOf(main_.viruma)});
+            stepLine(h10_, 10, {text(630), fixedOf(main_.kutistuma), text(631)});
         } else {
-            stepLine(h10_, 10, {text(610), main_.suhtkosteus.text(), "%"});
-            stepLine(h10_, 10, {text(611), main_.Ikäkuormitettaessa.text(), text(831)});
+            stepLine(h10_, 10, {text(610), main_.suhtkosteus, "%"});
+            stepLine(h10_, 10, {text(611), main_.Ikäkuormitettaessa, text(831)});
         }
         p_.setFontSize(12);
         stepLine(h12_, 0, {text(612)});
-        stepLine(h12_, 10, {text(613), main_.lisäteräs.text(), "N/mm^2"});
-        stepLine(h10_, 0, {text(614), main_.lisäteräsvarmuus.text()});
+        stepLine(h12_, 10, {text(613), main_.lisäteräs, "N/mm^2"});
+        stepLine(h10_, 0, {text(614), main_.lisäteräsvarmuus});
         p_.setCurrentY(p_.currentY() + h10_);
         bool spanBars = false;
         for (int k = 0; k < 4; ++k)
-            spanBars = spanBars || spans_.kenttäteräs(k).listIndex() > 0;
+            spanBars = spanBars || barsGiven(fields_.spans[k].kenttäteräs);
         if (spanBars)
-            stepLine(h10_, 0, {text(615) + " " + spans_.kenttäsijainti.text()});
+            stepLine(h10_, 0, {text(615) + " " + fields_.kenttäsijainti});
     }
 
     // A row of the span table: the label, a cell per span at columns 24, 34,
@@ -198,7 +207,7 @@ private:
     void numberRow(int offset, Field field, const std::string& unit)
     {
         std::vector<std::string> cells;
-        for (int j = 0; j < program_.spanCount; ++j)
+        for (int j = 0; j < fields_.spanCount; ++j)
             cells.push_back(PadTableValue(numberTextOf(field(j))));
         row(text(offset), cells, unit);
     }
@@ -206,7 +215,7 @@ private:
 
     void spanTable()
     {
-        const int n = program_.spanCount;
+        const int n = fields_.spanCount;
         const double halfNn = p_.textHeight("nn") / 2;
         double y = p_.currentY() + halfNn;
         rule(y);
@@ -221,34 +230,34 @@ private:
         rule(y);
         p_.setCurrentY(y);
 
-        numberRow(617, [this](int j) { return spans_.jannemitta(j).text(); }, "mm");
+        numberRow(617, [this](int j) { return fields_.spans[j].jannemitta; }, "mm");
         step(h10_);
-        numberRow(618, [this](int j) { return spans_.laatanpaksuus(j).text(); }, "mm");
+        numberRow(618, [this](int j) { return fields_.spans[j].laatanpaksuus; }, "mm");
         step(h10_);
         std::vector<std::string> liveLoads;
         for (int j = 0; j < n; ++j)
-            liveLoads.push_back(PadTableValue(spans_.hyötykuorma(j).text()));
+            liveLoads.push_back(PadTableValue(fields_.spans[j].hyötykuorma));
         row(text(619), liveLoads, "kN/m^2");
-        numberRow(620, [this](int j) { return spans_.pitkäaikaisosuus(j).text(); }, "%");
-        numberRow(621, [this](int j) { return spans_.pintalaatanpaksuus(j).text(); }, "mm");
+        numberRow(620, [this](int j) { return fields_.spans[j].pitkäaikaisosuus; }, "%");
+        numberRow(621, [this](int j) { return fields_.spans[j].pintalaatanpaksuus; }, "mm");
         step(h10_);
-        numberRow(622, [this](int j) { return spans_.sallittutaipuma(j).text(); }, "L/a");
+        numberRow(622, [this](int j) { return fields_.spans[j].sallittutaipuma; }, "L/a");
         step(h10_);
         bool fire = false;
         for (int j = 0; j < n; ++j)
-            fire = fire || spans_.palonkestoaika(j).listIndex() > 0;
+            fire = fire || fields_.spans[j].palonkestoaika > 0;
         if (fire) {
-            numberRow(623, [this](int j) { return spans_.palonkestoaika(j).text(); }, "min");
+            numberRow(623, [this](int j) { return fireTimeText(fields_.spans[j].palonkestoaika); }, "min");
             std::vector<std::string> fireLoads;
             for (int j = 0; j < n; ++j)
-                fireLoads.push_back(spans_.palonkestoaika(j).listIndex() >= 1
-                                        ? PadTableValue(fixedOf(spans_.palokuorma(j).text()))
+                fireLoads.push_back(fields_.spans[j].palonkestoaika >= 1
+                                        ? PadTableValue(fixedOf(fields_.spans[j].palokuorma))
                                         : std::string(" "));
             row(text(624), fireLoads, "kN/m^2");
         }
-        if (spans_.muuta.value() == 1) {
+        if (fields_.muuta == 1) {
             step(h10_);
-            numberRow(632, [this](int j) { return spans_.LCPM(j).text(); }, "mm");
+            numberRow(632, [this](int j) { return fields_.spans[j].LCPM; }, "mm");
         }
 
         y = p_.currentY() + halfNn;
@@ -262,17 +271,17 @@ private:
         p_.setFontSize(12);
         p_.setCurrentX(300);
         line({text(625)});
-        stepLine(h12_, 10, {text(626), main_.tukileveys.text(), "mm"});
+        stepLine(h12_, 10, {text(626), main_.tukileveys, "mm"});
         if (program_.languageBase == 13)
-            stepLine(h10_, 0, {text(627), " ", main_.työtuki.text()});
+            stepLine(h10_, 0, {text(627), " ", main_.työtuki});
         else
-            stepLine(h10_, 0, {text(627), main_.työtuki.text()});
-        stepLine(h10_, 0, {text(628), main_.tukitaipuma.text(), "L/a"});
+            stepLine(h10_, 0, {text(627), main_.työtuki});
+        stepLine(h10_, 0, {text(628), main_.tukitaipuma, "L/a"});
     }
 
     Program& program_;
-    liittolev& main_;
-    mitoitus& spans_;
+    const calc::DesignFields fields_;
+    const calc::GeneralFields& main_;
     plat::Printer& p_;
     double h10_ = 0, h12_ = 0, h16_ = 0, width_ = 0;
 };

@@ -430,15 +430,14 @@ std::vector<int> tulokset::ShowCastingProps()
     Program& p = program_;
     liittolev& main = p.mainWindow.get();
     mitoitus& spans = p.spanWindow.get();
-    const double core = calc::sheetCoreThickness(number(main.levypaksuus.text()));
-    const double height = p.sheetProfile == 0 ? 45 : 93;
     const double a = number(main.tukitaipuma.text());
     const double ribVoid = p.ribVoidDepth[p.sheetProfile == 0 ? 0 : 1];
 
     calc::SheetSectionValues values{};
     try {
-        calc::ComputeSheetProperties(values, height, core, number(main.teräslaatu.text()),
-                                     number(main.tukileveys.text()), number(main.työtuki.text()));
+        values = calc::CastingSheetValues(p.sheetProfile, number(main.levypaksuus.text()),
+                                          number(main.teräslaatu.text()), number(main.tukileveys.text()),
+                                          number(main.työtuki.text()));
     } catch (const plat::RuntimeError&) {
         // A sheet whose properties cannot be computed gets no props.
         return {};

@@ -2,6 +2,7 @@
 
 #include "calc/DesignRun.h"
 #include "results/tulokset.h"
+#include "ui/DesignData.h"
 #include "ui/Menus.h"
 #include "program/Program.h"
 #include "ui/liittolev.h"
@@ -60,59 +61,6 @@ void ShowDesignMessage(Program& program, const calc::DesignMessage& message)
     const plat::MsgIcon icon =
         message.icon == calc::MessageIcon::Exclamation ? plat::MsgIcon::Exclamation : plat::MsgIcon::None;
     program.services.msgBox(message.prompt, plat::MsgButtons::Ok, icon, message.title);
-}
-
-calc::DesignFields ReadDesignFields(Program& p)
-{
-    liittolev& m = p.mainWindow.get();
-    mitoitus& s = p.spanWindow.get();
-    calc::DesignFields f;
-    f.spanCount = p.spanCount;
-
-    calc::GeneralFields& g = f.general;
-    g.sheetProfile = p.sheetProfile;
-    g.levypaksuus = m.levypaksuus.text();
-    g.teräslaatu = m.teräslaatu.text();
-    g.lisäteräs = m.lisäteräs.text();
-    g.lisäteräsvarmuus = m.lisäteräsvarmuus.text();
-    g.betonilaatu = m.betonilaatu.text();
-    g.betoninvarmuus = m.betoninvarmuus.text();
-    g.suhtkosteus = m.suhtkosteus.text();
-    g.Ikäkuormitettaessa = m.Ikäkuormitettaessa.text();
-    g.maaritaviruma = m.maaritaviruma.value();
-    g.viruma = m.viruma.text();
-    g.kutistuma = m.kutistuma.text();
-    g.tukileveys = m.tukileveys.text();
-    g.työtuki = m.työtuki.text();
-    g.tukitaipuma = m.tukitaipuma.text();
-    g.omapainovarmuus = m.omapainovarmuus.text();
-    g.hyötyvarmuus = m.hyötyvarmuus.text();
-    g.palovarmuus = m.palovarmuus.text();
-    g.Tartuntavarmuus = m.Tartuntavarmuus.text();
-    g.laattakaistanleveys = m.laattakaistanleveys.caption();
-
-    for (int i = 0; i < calc::kMaxSpans; ++i) {
-        calc::SpanFields& span = f.spans[i];
-        span.jannemitta = s.jannemitta(i).text();
-        span.laatanpaksuus = s.laatanpaksuus(i).text();
-        span.hyötykuorma = s.hyötykuorma(i).text();
-        span.pitkäaikaisosuus = s.pitkäaikaisosuus(i).text();
-        span.pintalaatanpaksuus = s.pintalaatanpaksuus(i).text();
-        span.sallittutaipuma = s.sallittutaipuma(i).text();
-        span.palonkestoaika = s.palonkestoaika(i).listIndex();
-        span.palokuorma = s.palokuorma(i).text();
-        span.LCPM = s.LCPM(i).text();
-        span.kenttäteräs = s.kenttäteräs(i).text();
-        span.kenttänimi = s.kenttänimi(i).text();
-    }
-    for (int j = 0; j < calc::kMaxSpans - 1; ++j) {
-        f.supports[j].tukiteräs = s.tukiteräs(j).text();
-        f.supports[j].tukinimi = s.tukinimi(j).text();
-    }
-    f.kenttäsijainti = s.kenttäsijainti.text();
-    f.muuta = s.muuta.value();
-    f.barSeparator = p.Text(725);
-    return f;
 }
 
 namespace {

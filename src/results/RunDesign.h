@@ -10,10 +10,6 @@ namespace vm {
 
 class Program;
 
-// The fields of the two input windows as the run reads them, for the spans of
-// the current span count.
-calc::DesignFields ReadDesignFields(Program& program);
-
 // A message box of the design run: its prompt, icon and title (an empty
 // title shows the application's name), OK alone.
 void ShowDesignMessage(Program& program, const calc::DesignMessage& message);

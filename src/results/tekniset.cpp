@@ -1,5 +1,6 @@
 #include "results/tekniset.h"
 
+#include "calc/DesignInputs.h"
 #include "calc/SheetProfile.h"
 #include "calc/SheetSection.h"
 #include "platform/RuntimeError.h"
@@ -7,6 +8,7 @@
 #include "results/TableWindows.h"
 #include "program/Program.h"
 #include "program/MainWindows.h"
+#include "ui/DesignData.h"
 #include "ui/liittolev.h"
 
 #include <optional>
@@ -42,17 +44,6 @@ void placeRow(double top, plat::Label* label, plat::Label* sub, plat::Label& val
         placeText(*unit, 5760, top, 1395);
         unit->setCaption(unitText);
     }
-}
-
-// Thrown inside the load when a value cannot be computed.
-struct Missing {};
-
-double number(const std::string& text)
-{
-    const std::optional<double> v = plat::parseNumber(text);
-    if (!v)
-        throw Missing{};
-    return *v;
 }
 
 }  // namespace
@@ -148,46 +139,48 @@ bool tekniset::FillValues()
 {
     Program& p = program_;
     liittolev& main = p.mainWindow.get();
+    const calc::DesignFields fields = ReadDesignFields(p);
+    const calc::GeneralFields& g = fields.general;
     const auto fail = [&](int offset, plat::Control* focus) {
         ShowTableMessage(p, offset, MsgIcon::Exclamation);
         AbandonTableWindowLoad(p, *this, focus);
         return false;
     };
 
-    const bool profile45 = p.sheetProfile == 0;
+    const bool profile45 = g.sheetProfile == 0;
     levynimi.setCaption(profile45 ? "Valmora 45" : "Valmora 93");
     try {
-        const double fy = number(main.teräslaatu.text());
-        const double t = number(main.levypaksuus.text());
+        const double fy = calc::fieldNumber(g.teräslaatu);
+        const double t = calc::fieldNumber(g.levypaksuus);
         const double tCore = calc::sheetCoreThickness(t);
 
-        const double gamma = number(main.työtuki.text());
+        const double gamma = calc::fieldNumber(g.työtuki);
         if (gamma <= 1 || gamma > 5)
             return fail(1053, &main.työtuki);
-        const double rail = number(main.tukileveys.text());
+        const double rail = calc::fieldNumber(g.tukileveys);
         if (rail < 40 || rail > 1000)
             return fail(1055, &main.tukileveys);
 
         varmuus.setCaption(plat::numberText(gamma));
-        const double area = profile45 ? tCore * 1178 / 0.9 : tCore * 1202 / 0.7;
+        const double area = calc::SheetArea(g.sheetProfile, tCore);
+        // The sheet's area also goes into the records, as slot 0 of the last run's sheet areas.
         p.calculation.results.sheetArea[0] = area;
-        const double barStrength = number(main.lisäteräs.text());
-        const double barFactor = number(main.lisäteräsvarmuus.text());
+        const double barStrength = calc::fieldNumber(g.lisäteräs);
+        const double barFactor = calc::fieldNumber(g.lisäteräsvarmuus);
         const double equivalent =
             plat::checkedDiv(plat::checked(fy / 1.1 * area), plat::checkedDiv(barStrength, barFactor));
         teräsvastaavuus.setCaption(plat::format(equivalent, "######"));
-        nimellispaksuus.setCaption(main.levypaksuus.text());
+        nimellispaksuus.setCaption(g.levypaksuus);
         laskentapaksuus.setCaption(plat::formatFixed(tCore));
         teräsala.setCaption(plat::format(area, "#####"));
         paino1.setCaption(plat::formatFixed(10 * t));
 
-        calc::SheetSectionValues values{};
-        calc::ComputeSheetProperties(values, profile45 ? 45 : 93, tCore, fy, rail, gamma);
+        const calc::SheetSectionValues values = calc::CastingSheetValues(g.sheetProfile, t, fy, rail, gamma);
         const std::pair<plat::Label*, int> slots[] = {{&jäyhyys1, 4},  {&jäyhyys2, 8}, {&momentti1, 2},
                                                       {&momentti2, 6}, {&tuki, 10},    {&leikkaus, 12}};
         for (const auto& [box, slot] : slots)
             box->setCaption(plat::format(values[slot], "###.00"));
-    } catch (const Missing&) {
+    } catch (const calc::ConversionError&) {
         return fail(1056, nullptr);
     } catch (const plat::RuntimeError&) {
         return fail(1056, nullptr);

@@ -3,14 +3,13 @@
 #include "calc/InputCheck.h"
 #include "calc/PropSpacing.h"
 #include "calc/SheetProfile.h"
-#include "calc/SheetSection.h"
 #include "platform/RuntimeError.h"
 #include "platform/locale/Format.h"
 #include "results/TableWindows.h"
 #include "program/Program.h"
 #include "program/MainWindows.h"
+#include "ui/DesignData.h"
 #include "ui/liittolev.h"
-#include "ui/mitoitus.h"
 
 #include <optional>
 
@@ -174,7 +173,8 @@ bool tuenta::FillValues()
 {
     Program& p = program_;
     liittolev& main = p.mainWindow.get();
-    mitoitus& spans = p.spanWindow.get();
+    const calc::DesignFields fields = ReadDesignFields(p);
+    const calc::GeneralFields& g = fields.general;
     const auto fail = [&](int offset, MsgIcon icon, plat::Control* focus) {
         ShowTableMessage(p, offset, icon);
         AbandonTableWindowLoad(p, *this, focus);
@@ -182,26 +182,22 @@ bool tuenta::FillValues()
     };
     const auto missing = [&] { return fail(1056, MsgIcon::Critical, nullptr); };
 
-    const std::optional<double> fy = plat::parseNumber(main.teräslaatu.text());
-    const std::optional<double> t = plat::parseNumber(main.levypaksuus.text());
-    const double height = p.sheetProfile == 0 ? 45 : 93;
-
-    if (calc::characterCount(main.työtuki.text()) < 2) {
+    if (calc::characterCount(g.työtuki) < 2) {
         ShowTableMessage(p, 1053, MsgIcon::Exclamation);
         return missing();
     }
     // A propping input: its number within the limits, shown as typed; empty
     // after a failed check (the load is over then).
-    const auto read = [&](plat::ComboBox* list, plat::TextBox* box, bool (*ok)(double), int offset,
+    const auto read = [&](plat::Control& field, const std::string& text, bool (*ok)(double), int offset,
                           plat::Label& shown) -> std::optional<double> {
-        plat::Control& field = list ? static_cast<plat::Control&>(*list) : *box;
-        const std::string& text = list ? list->text() : box->text();
-        const std::optional<double> v = plat::parseNumber(text);
-        if (!v) {
+        double v = 0;
+        try {
+            v = calc::fieldNumber(text);
+        } catch (const calc::ConversionError&) {
             missing();
             return std::nullopt;
         }
-        if (!ok(*v)) {
+        if (!ok(v)) {
             fail(offset, MsgIcon::Exclamation, &field);
             return std::nullopt;
         }
@@ -209,35 +205,34 @@ bool tuenta::FillValues()
         return v;
     };
     const std::optional<double> gamma =
-        read(&main.työtuki, nullptr, [](double v) { return v > 1 && v <= 5; }, 1053, varmuus);
+        read(main.työtuki, g.työtuki, [](double v) { return v > 1 && v <= 5; }, 1053, varmuus);
     if (!gamma)
         return false;
     const std::optional<double> ratio =
-        read(&main.tukitaipuma, nullptr, [](double v) { return v >= 100 && v <= 1000; }, 1054, taipuma);
+        read(main.tukitaipuma, g.tukitaipuma, [](double v) { return v >= 100 && v <= 1000; }, 1054, taipuma);
     if (!ratio)
         return false;
     const std::optional<double> rail =
-        read(nullptr, &main.tukileveys, [](double v) { return v >= 40 && v <= 1000; }, 1055, leveys);
+        read(main.tukileveys, g.tukileveys, [](double v) { return v >= 40 && v <= 1000; }, 1055, leveys);
     if (!rail)
         return false;
 
-    if (!fy || !t)
-        return missing();
     try {
-        calc::SheetSectionValues values{};
-        calc::ComputeSheetProperties(values, height, calc::sheetCoreThickness(*t), *fy, *rail, *gamma);
-        const double voidDepth = p.ribVoidDepth[p.sheetProfile == 0 ? 0 : 1];
+        const calc::SheetSectionValues values =
+            calc::CastingSheetValues(g.sheetProfile, calc::fieldNumber(g.levypaksuus),
+                                     calc::fieldNumber(g.teräslaatu), *rail, *gamma);
+        const double voidDepth = calc::ribVoidDepth(g.sheetProfile);
         plat::ControlArray<plat::Label>* results[3] = {&tuki1, &tuki2, &tuki3};
-        for (int i = 0; i < p.spanCount; ++i) {
-            const std::string& thickness = spans.laatanpaksuus(i).text();
-            const std::optional<double> h = plat::parseNumber(thickness);
-            if (!h)
-                return missing();
+        for (int i = 0; i < fields.spanCount && i < calc::kMaxSpans; ++i) {
+            const std::string& thickness = fields.spans[i].laatanpaksuus;
+            const double h = calc::fieldNumber(thickness);
             laatta(i).setCaption(thickness);
             for (short K = 1; K <= 3; ++K)
                 (*results[K - 1])(i).setCaption(
-                    plat::format(calc::ComputePropSpacing(values, voidDepth, *ratio, *h, K), "######"));
+                    plat::format(calc::ComputePropSpacing(values, voidDepth, *ratio, h, K), "######"));
         }
+    } catch (const calc::ConversionError&) {
+        return missing();
     } catch (const plat::RuntimeError&) {
         return missing();
     }
