@@ -6,22 +6,6 @@
 
 namespace {
 
-struct NullView : calc::DesignRunView {
-    void setSpanLengthCaption(int, const std::string&) override {}
-    void setSpanBarAnchorage(int, bool, const std::string&) override {}
-    void setSupportBarAnchorage(int, bool, const std::string&) override {}
-    void setOmegaCaption(int, const std::string&) override {}
-    void setOmegaForeColor(int, std::uint32_t) override {}
-    void setOmegaVisible(int, bool) override {}
-    void chartStep(const calc::ChartStep&) override {}
-    void setSpanStatus(int, std::uint32_t, const std::string&) override {}
-    void showMessage(const calc::DesignMessage&) override {}
-    std::vector<int> showCastingProps() override { return {}; }
-    void setSupportReaction(int, const std::string&) override {}
-    void setReportEnabled(bool) override {}
-    void setResistancesEnabled(bool) override {}
-};
-
 // Four spans of profile 45 with fire requirements and bars over every support.
 calc::DesignInputs fourSpanProject()
 {
@@ -38,6 +22,9 @@ calc::DesignInputs fourSpanProject()
     in.concreteStrength = 25;
     in.concretePartialFactor = 1.5;
     in.nominalSheetThickness = 0.9;
+    in.propRailWidth = 50;
+    in.propSafetyFactor = 1.9;
+    in.propDeflectionRatio = 300;
     in.barYieldStrength = 500;
     in.barPartialFactor = 1.15;
     in.barDistance = 40;
@@ -65,12 +52,10 @@ void BM_CalculateFourSpans(benchmark::State& state)
 {
     const calc::DesignInputs in = fourSpanProject();
     const calc::TextSource texts = [](int) { return std::string("text"); };
-    NullView view;
     calc::DesignCalculation run;
     for (auto _ : state) {
-        bool ok = run.CalculateAllSpans(in, view, texts);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(run.results.governingSpans.data());
+        const calc::DesignResult result = run.CalculateAllSpans(in, texts);
+        benchmark::DoNotOptimize(result.records.results.governingSpans.data());
     }
 }
 BENCHMARK(BM_CalculateFourSpans);

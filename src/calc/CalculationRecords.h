@@ -136,4 +136,17 @@ struct RunFlags {
     bool supportRatioExceeded = false;   // -, a moment-ratio message was shown in the run
 };
 
+// Every record of one run.
+struct DesignRecords {
+    SpanResults results;
+    SpanSection section;
+    SpanChecks checks;
+    FireChecks fire;
+    FireClassTables fireTables;
+    RunValues run;
+    RunFlags flags;
+    std::array<double, 90> firstSideSpans{};   // mm, admissibleSpans as on the first side of a span
+    double coreThickness = 0;                  // mm, t_c of the run
+};
+
 }  // namespace calc

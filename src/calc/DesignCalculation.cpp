@@ -18,12 +18,6 @@ using plat::checkedSqrt;
 
 namespace {
 
-// The value text of a length: its integer part with a leading blank when not negative.
-std::string valueText(double x)
-{
-    return plat::numberText(plat::intFloor(x));
-}
-
 // Base anchorage length of bars of diameter phi plus an extra length.
 double anchorage(double phi, double fsd, double gammaC, double fck, double extra)
 {
@@ -67,24 +61,33 @@ FireClassTables FireClassTables::standard()
     return t;
 }
 
-bool DesignCalculation::CalculateAllSpans(const DesignFields& fields, DesignRunView& view,
-                                          const TextSource& texts)
+double DesignResult::chartValue(int pass, int criterion, int span, int side) const
+{
+    const std::optional<ChartStep>& step = spans[span].chart[SpanShown::chartSlot(pass, side)];
+    return step ? step->admissible(pass, criterion) : 0;
+}
+
+DesignResult DesignCalculation::CalculateAllSpans(const DesignFields& fields, const TextSource& texts)
 {
     DesignInputs inputs;
     try {
         inputs = ConvertDesignInputs(fields);
     } catch (const ConversionError&) {
-        view.showMessage(cannotCalculate(texts, 1));
-        return false;
+        DesignResult failed;
+        failed.records = *this;
+        failed.spanCount = std::clamp<int>(fields.spanCount, 1, kMaxSpans);
+        failed.messages.push_back({cannotCalculate(texts, 1), true});
+        return failed;
     }
-    return CalculateAllSpans(inputs, view, texts);
+    return CalculateAllSpans(inputs, texts);
 }
 
-bool DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, DesignRunView& view,
-                                          const TextSource& texts)
+DesignResult DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, const TextSource& texts)
 {
     inputs_ = inputs;
     n_ = std::clamp<int>(inputs.spanCount, 1, kMaxSpans);
+    out_ = DesignResult{};
+    out_.spanCount = n_;
     int current = 0;
     try {
         reset();
@@ -92,7 +95,7 @@ bool DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, DesignRunV
             current = i;
             flags.ratioWarned[i] = 0;
             const int innerSpan = (i > 0 && i < n_ - 1) ? 1 : 0;
-            spanInputs(i, view);
+            spanInputs(i);
             bendingAndDeflection(i);
             shearAndBond(i);
             fireSimplySupported(i);
@@ -103,20 +106,21 @@ bool DesignCalculation::CalculateAllSpans(const DesignInputs& inputs, DesignRunV
                     if (pass == 0) {
                         section.supportBarArea[i] = 0;
                     } else {
-                        supportStep(i, side, sides, view, texts);
+                        supportStep(i, side, sides, texts);
                         fireWithSupportBars(i, side);
                     }
-                    chartValues(i, pass, side, simpleShearSpan, view);
+                    chartValues(i, pass, side, simpleShearSpan);
                 }
             }
-            spanStatus(i, view, texts);
+            spanStatus(i);
         }
-        runSummary(view, texts);
+        runSummary(texts);
     } catch (const plat::RuntimeError&) {
-        view.showMessage(cannotCalculate(texts, current + 1));
-        return false;
+        out_.summary.reset();
+        message(cannotCalculate(texts, current + 1), true);
     }
-    return true;
+    out_.records = *this;
+    return std::move(out_);
 }
 
 void DesignCalculation::reset()
@@ -141,7 +145,7 @@ void DesignCalculation::reset()
     coreThickness = calculationCoreThickness(in.nominalSheetThickness, 0);
 }
 
-void DesignCalculation::spanInputs(int i, DesignRunView& view)
+void DesignCalculation::spanInputs(int i)
 {
     const DesignInputs& in = inputs_;
     const SpanInputs& s = in.spans[i];
@@ -151,7 +155,7 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
     const double L = s.length;
     results.spanLength[i] = L;
     checks.deflectionSpan[i] = L;
-    view.setSpanLengthCaption(i, plat::format(L, "###### mm"));
+    out_.spans[i].length = L;
     if (in.bondLengthsGiven)
         section.givenBondLength[i] = s.bondLength;
 
@@ -190,9 +194,9 @@ void DesignCalculation::spanInputs(int i, DesignRunView& view)
         checks.spanBarAnchorage[i] = anchorage(phi, section.reinforcementDesignStrength[i],
                                                in.concretePartialFactor, in.concreteStrength,
                                                section.equivalentThickness[i]);
-        view.setSpanBarAnchorage(i, true, valueText(checks.spanBarAnchorage[i]));
+        out_.spans[i].spanBarAnchorage = Anchorage{true, checks.spanBarAnchorage[i]};
     } else {
-        view.setSpanBarAnchorage(i, false, "");
+        out_.spans[i].spanBarAnchorage = Anchorage{};
         checks.spanBarAnchorage[i] = 0;
     }
 }
@@ -353,7 +357,7 @@ double DesignCalculation::fireCompressionDepth(int f, double area) const
     return checkedDiv(checkedSqrt(b * b - 4 * c * (a - area)) - b, 2 * c);
 }
 
-void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunView& view, const TextSource& texts)
+void DesignCalculation::supportStep(int i, int side, SideValues& sv, const TextSource& texts)
 {
     const DesignInputs& in = inputs_;
     const SheetProfile& p = sheetProfileConstants(in.sheetProfile);
@@ -375,15 +379,18 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     const double x = checkedSqrt(c1 * c1 + checkedDiv(Ass * c2 * fsd, fcd)) - c1;
 
     // Anchorage of the support bars.
+    Anchorage supportAnchorage;
     if (phiS > 0) {
         const double thicknesses = (in.spans[k].slabThickness + in.spans[k + 1].slabThickness) / 2;
         checks.supportBarAnchorage[i] =
             anchorage(phiS, fsd, in.concretePartialFactor, in.concreteStrength, thicknesses - kSupportBarCover);
-        view.setSupportBarAnchorage(k, true, valueText(checks.supportBarAnchorage[i]));
+        supportAnchorage = {true, checks.supportBarAnchorage[i]};
     } else {
-        view.setSupportBarAnchorage(k, false, "");
         checks.supportBarAnchorage[i] = 0;
     }
+    SupportShown& shown = out_.spans[i].supports[side].emplace();
+    shown.support = k;
+    shown.anchorage = supportAnchorage;
 
     // Ductility, with the support bars at the depth barDepth.
     const double barDepth = heq + p.supportDepthOverEquivalent;
@@ -391,20 +398,16 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     checks.supportOmega[i] = omegaS;
     if (results.admissibleSpans[admissibleIndex(0, Bending, i)] < L && flags.omegaWarned[k] == 0) {
         if (omegaS > kSupportOmegaLimit) {
-            view.setOmegaCaption(k, plat::format(omegaS, "0.00") + ">0.35");
-            view.setOmegaForeColor(k, kRed);
-            view.setOmegaVisible(k, true);
+            shown.omega = OmegaShown{OmegaShown::Kind::OverLimit, omegaS};
             DesignMessage m = makeMessage(texts, 1039, 1041);
             m.prompt += plat::numberText(k + 1) + texts(1040);
             m.promptOffsets.push_back(1040);
-            view.showMessage(m);
+            message(m);
             flags.omegaWarned[k] = 1;
         } else if (omegaS > 0) {
-            view.setOmegaCaption(k, plat::format(omegaS, "0.00"));
-            view.setOmegaForeColor(k, kDarkGreen);
-            view.setOmegaVisible(k, true);
+            shown.omega = OmegaShown{OmegaShown::Kind::Value, omegaS};
         } else {
-            view.setOmegaCaption(k, "");
+            shown.omega = OmegaShown{OmegaShown::Kind::Empty, omegaS};
         }
     }
 
@@ -423,7 +426,7 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
         flags.supportRatioExceeded = true;
         DesignMessage m = makeMessage(texts, 1061, 0);
         m.prompt += plat::numberText(k + 1) + ".";
-        view.showMessage(m);
+        message(m);
         flags.ratioWarned[k] = 1;
     }
 
@@ -551,7 +554,7 @@ void DesignCalculation::fireWithSupportBars(int i, int side)
     }
 }
 
-void DesignCalculation::chartValues(int i, int pass, int side, double& simpleShearSpan, DesignRunView& view)
+void DesignCalculation::chartValues(int i, int pass, int side, double& simpleShearSpan)
 {
     const bool inner = i > 0 && i < n_ - 1;
     const double L = results.spanLength[i];
@@ -602,7 +605,6 @@ void DesignCalculation::chartValues(int i, int pass, int side, double& simpleShe
     }
 
     ChartStep step;
-    step.run = this;
     step.span = i;
     step.spanCount = n_;
     step.pass = pass;
@@ -611,10 +613,15 @@ void DesignCalculation::chartValues(int i, int pass, int side, double& simpleShe
     step.fireClass = fc;
     step.supportBarArea = supportBars;
     step.simpleShearSpan = simpleShearSpan;
-    view.chartStep(step);
+    for (int c = 0; c < 5; ++c) {
+        step.simple[c] = adm[admissibleIndex(0, c, i)];
+        step.continuous[c] = adm[admissibleIndex(1, c, i)];
+        step.firstSide[c] = firstSideSpans[admissibleIndex(1, c, i)];
+    }
+    out_.spans[i].chart[SpanShown::chartSlot(pass, side)] = step;
 }
 
-void DesignCalculation::spanStatus(int i, DesignRunView& view, const TextSource& texts)
+void DesignCalculation::spanStatus(int i)
 {
     const double L = results.spanLength[i];
     results.spanDesigned[i] = 1.0;
@@ -624,13 +631,10 @@ void DesignCalculation::spanStatus(int i, DesignRunView& view, const TextSource&
             break;
         }
     }
-    if (results.spanDesigned[i] > 0)
-        view.setSpanStatus(i, kBlue, texts(976));
-    else
-        view.setSpanStatus(i, kRed, texts(977));
+    out_.spans[i].designed = results.spanDesigned[i] > 0;
 }
 
-void DesignCalculation::runSummary(DesignRunView& view, const TextSource& texts)
+void DesignCalculation::runSummary(const TextSource& texts)
 {
     bool failed = false;
     for (int i = 0; i < n_; ++i)
@@ -651,38 +655,28 @@ void DesignCalculation::runSummary(DesignRunView& view, const TextSource& texts)
         return false;
     };
 
+    RunSummary& summary = out_.summary.emplace();
     if (failed) {
-        for (int k = 0; k < 3; ++k)
-            view.setOmegaVisible(k, false);
         int kind = decides(Shear) ? 1 : 0;
         if (decides(Bond))
             kind = kind == 1 ? 3 : 2;
         if (kind == 1)
-            view.showMessage(makeMessage(texts, 1044, 1045));
+            message(makeMessage(texts, 1044, 1045));
         else if (kind == 2)
-            view.showMessage(makeMessage(texts, 1046, 1047));
+            message(makeMessage(texts, 1046, 1047));
         else if (kind == 3)
-            view.showMessage(makeMessage(texts, 1048, 1049));
-        view.setResistancesEnabled(false);
+            message(makeMessage(texts, 1048, 1049));
         return;
     }
 
-    const std::vector<int> unpropped = view.showCastingProps();
-    if (!flags.supportRatioExceeded) {
-        for (int i = 0; i < n_; ++i) {
-            for (int j = i; j <= i + 1; ++j) {
-                std::string caption = plat::format(results.supportReactions[j] / 1000, "####.00");
-                if (j == 0)
-                    caption += " kN/m";
-                view.setSupportReaction(j, caption);
-            }
-        }
-    }
-    view.showMessage(makeMessage(texts, 1042, 1042));
-    view.setReportEnabled(true);
-    view.setResistancesEnabled(true);
-    for (const int span : unpropped)
-        view.showMessage(spanMessage(texts, kNoPropSpacingText, span + 1));
+    summary.designed = true;
+    summary.props = ComputeCastingProps(inputs_);
+    summary.reactionsShown = !flags.supportRatioExceeded;
+    summary.reactions = results.supportReactions;
+    message(makeMessage(texts, 1042, 1042));
+    for (int span = 0; span < n_; ++span)
+        if (summary.props.spans[span].kind == SpanProps::Kind::NoSpacing)
+            message(spanMessage(texts, kNoPropSpacingText, span + 1));
 }
 
 }  // namespace calc

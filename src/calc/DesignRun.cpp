@@ -20,4 +20,22 @@ DesignRunStart StartDesignRun(DesignFields& fields, const TextSource& texts)
     return start;
 }
 
+std::vector<RunMessage> DesignRun::messages() const
+{
+    if (result)
+        return result->messages;
+    if (start.message)
+        return {{*start.message, true}};
+    return {};
+}
+
+DesignRun RunDesign(DesignFields& fields, const TextSource& texts, const DesignRecords& earlier)
+{
+    DesignRun run;
+    run.start = StartDesignRun(fields, texts);
+    if (run.start.proceed)
+        run.result = DesignCalculation(earlier).CalculateAllSpans(fields, texts);
+    return run;
+}
+
 }  // namespace calc

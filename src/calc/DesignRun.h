@@ -1,15 +1,16 @@
 #pragma once
-// The checks that open a design run, as one step for the command that runs it:
+// A design run as a function of the fields of the two input windows:
 //
 //   DesignFields fields = <read the two input windows>;
-//   DesignRunStart start = StartDesignRun(fields, texts);
-//   <write "0" into pitkäaikaisosuus(i) for i in start.shareSetToZero>
-//   <write start.creepText / start.shrinkageText into viruma / kutistuma when set>
-//   if (!start.proceed) { <show *start.message>; <focus start.failure's field, if any>; return; }
-//   <hide the results window; lay out its chart>
-//   calculation.CalculateAllSpans(fields, resultsView, texts);
-//   <caption, show and focus the results window unless the calculation returned false>
+//   DesignRun run = RunDesign(fields, texts, <the records of the last run>);
+//   <write "0" into pitkäaikaisosuus(i) for i in run.start.shareSetToZero>
+//   <write run.start.creepText / shrinkageText into viruma / kutistuma when set>
+//   <show run.messages() in order>
+//   if (!run.result) { <focus run.start.failure's field, if any>; return; }
+//   <lay the results window out and show *run.result in it>
+//   <caption, show and focus the results window when run.result->completed()>
 #include "calc/CreepShrinkage.h"
+#include "calc/DesignCalculation.h"
 #include "calc/DesignFields.h"
 #include "calc/DesignMessage.h"
 #include "calc/InputCheck.h"
@@ -32,5 +33,19 @@ struct DesignRunStart {
 // Runs the input checks and settles the final creep and shrinkage; `fields`
 // receives every correction the caller must write back into the windows.
 DesignRunStart StartDesignRun(DesignFields& fields, const TextSource& texts);
+
+// A whole run: the checks and their corrections, then, when they and the
+// creep and shrinkage pass, the calculation.
+struct DesignRun {
+    DesignRunStart start;
+    std::optional<DesignResult> result;
+
+    // Every message box of the run in order, with what it stops.
+    std::vector<RunMessage> messages() const;
+};
+
+// `fields` receives the corrections, as StartDesignRun gives them; the
+// calculation starts from the records of the earlier run.
+DesignRun RunDesign(DesignFields& fields, const TextSource& texts, const DesignRecords& earlier);
 
 }  // namespace calc

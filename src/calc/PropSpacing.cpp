@@ -1,6 +1,8 @@
 #include "calc/PropSpacing.h"
 
 #include "calc/DesignConstants.h"
+#include "calc/SheetProfile.h"
+#include "platform/locale/Format.h"
 #include "platform/RuntimeError.h"
 
 namespace calc {
@@ -70,6 +72,50 @@ double ComputePropSpacing(const SheetSectionValues& values, double ribVoidDepth,
         }
     }
     return checked(1000 * MinOfSeven(L1, L2, L3, L4, L5, L6, L7));
+}
+
+CastingProps ComputeCastingProps(const DesignInputs& in)
+{
+    CastingProps out;
+    SheetSectionValues values{};
+    try {
+        values = CastingSheetValues(in.sheetProfile, in.nominalSheetThickness, in.sheetYieldStrength,
+                                    in.propRailWidth, in.propSafetyFactor);
+    } catch (const plat::RuntimeError&) {
+        // A sheet whose properties cannot be computed gets no props.
+        return out;
+    }
+    const double ribVoid = ribVoidDepth(in.sheetProfile);
+    const double a = in.propDeflectionRatio;
+    for (int i = 0; i < in.spanCount && i < kMaxSpans; ++i) {
+        const double L = in.spans[i].length;
+        const double h = in.spans[i].slabThickness;
+        SpanProps& span = out.spans[i];
+        try {
+            if (ComputePropSpacing(values, ribVoid, a, h, 1) >= L) {
+                span = {SpanProps::Kind::Spacing, L, 0};
+                continue;
+            }
+            if (2 * ComputePropSpacing(values, ribVoid, a, h, 2) >= L) {
+                span = {SpanProps::Kind::Spacing, L / 2, 1};
+                continue;
+            }
+            const double a3 = ComputePropSpacing(values, ribVoid, a, h, 3);
+            if (!(a3 > 0)) {
+                span.kind = SpanProps::Kind::NoSpacing;
+                continue;
+            }
+            const short m = plat::toInt16(plat::roundHalfEven(checkedDiv(L, a3) - 1));
+            const double rest = L - (m + 1) * a3;
+            short count = (rest > 0 && rest <= a3 / 2) ? static_cast<short>(m + 1) : m;
+            if (count < 2)
+                count = 2;
+            span = {SpanProps::Kind::Spacing, L / (count + 1), count};
+        } catch (const plat::RuntimeError&) {
+            // A span whose spacing cannot be computed gets no props.
+        }
+    }
+    return out;
 }
 
 }  // namespace calc

@@ -3,7 +3,10 @@
 // concrete is cast: the smallest of seven limits (reactions, span and support
 // moments, their interactions, deflection) for one, two, or three and more
 // sheet spans without a joint, from the sheet's design values.
+#include "calc/DesignInputs.h"
 #include "calc/SheetSection.h"
+
+#include <array>
 
 namespace calc {
 
@@ -17,5 +20,26 @@ double CubeRoot(double x);
 // Reads slots 2, 4, 6, 8 and 10. Returns mm, or 0 when K is below 1. Throws
 // plat::RuntimeError where a limit cannot be computed.
 double ComputePropSpacing(const SheetSectionValues& values, double ribVoidDepth, double a, double h, short K);
+
+// The props under one span of a designed slab while it is cast.
+struct SpanProps {
+    enum class Kind {
+        NotComputed,   // the spacing could not be computed: no props, no spacing
+        Spacing,       // `props` props at `spacing`
+        NoSpacing,     // no count of props makes the bays short enough
+    };
+    Kind kind = Kind::NotComputed;
+    double spacing = 0;   // mm, between the supports of the sheet (the span length without props)
+    int props = 0;        // -, props under the span: 0, 1 at mid-span, or 2 and more at equal bays
+};
+
+struct CastingProps {
+    std::array<SpanProps, kMaxSpans> spans{};
+};
+
+// The props of every span from the inputs of a run: the sheet's design values
+// at the rail width and the propping safety factor, and the spacing at the
+// propping deflection ratio and each span's slab thickness.
+CastingProps ComputeCastingProps(const DesignInputs& inputs);
 
 }  // namespace calc

@@ -90,9 +90,8 @@ public:
     // Hides and unloads it (created first when it does not exist).
     void UnloadResults();
 
-    // The records of the last design run; the results, resistances and
-    // propping windows read them after the run.
-    calc::DesignCalculation calculation;
+    // The last design run: its records, which the resistances window reads.
+    calc::DesignResult lastRun;
 
     // The design run (Calculate, F7, the Run button), results/RunDesign.h.
     void RunDesign();

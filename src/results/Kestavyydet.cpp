@@ -106,7 +106,7 @@ void Kestävyydet::LayoutForSpans()
 
 void Kestävyydet::FillValues()
 {
-    const calc::SpanResults& r = program_.calculation.results;
+    const calc::SpanResults& r = program_.lastRun.records.results;
     const int n = program_.spanCount;
     for (int j = 0; j < n && j < 4; ++j) {
         LMud(j).setCaption(plat::formatFixed(r.momentResistance[j]));

@@ -2,16 +2,9 @@
 // lengths before a design run, the bars and value labels of every chart step
 // of the run, and the props during casting of a designed slab.
 #include "calc/DesignCalculation.h"
-#include "calc/PropSpacing.h"
-#include "calc/SheetProfile.h"
-#include "calc/SheetSection.h"
-#include "platform/RuntimeError.h"
 #include "platform/locale/Format.h"
 #include "platform/forms/Menu.h"
 #include "results/tulokset.h"
-#include "program/Program.h"
-#include "ui/liittolev.h"
-#include "ui/mitoitus.h"
 
 namespace vm {
 
@@ -19,8 +12,6 @@ namespace {
 
 // Positions are kept in single precision, as the chart's controls hold them.
 double single(double twips) { return static_cast<float>(twips); }
-
-double number(const std::string& text) { return plat::parseNumber(text).value_or(0); }
 
 // The value text of a length: the greatest whole number not above it, with
 // its leading blank when not negative; the plus text puts "+" before it.
@@ -63,10 +54,9 @@ GreenSlot greenSlot(int g)
 
 }  // namespace
 
-void tulokset::LayoutResultsChart()
+void tulokset::LayoutResultsChart(const calc::DesignFields& fields)
 {
-    const int n = program_.spanCount;
-    mitoitus& spans = program_.spanWindow.get();
+    const int n = fields.spanCount;
 
     // 1. Report commands off, props gone.
     printItem().setEnabled(false);
@@ -86,11 +76,11 @@ void tulokset::LayoutResultsChart()
     if (n >= 2) {
         double total = 0;
         for (int s = 0; s < n; ++s)
-            total += number(spans.jannemitta(s).text());
+            total += calc::fieldNumber(fields.spans[s].jannemitta);
         const double T = plat::roundHalfEven(total);
         const double W = plat::roundHalfEven(viiva(n).x1() - viiva(0).x1());
         for (int k = 1; k < n; ++k) {
-            const double length = number(spans.jannemitta(k - 1).text());
+            const double length = calc::fieldNumber(fields.spans[k - 1].jannemitta);
             const double x = single(length / T * W + viiva(k - 1).x1());
             viiva(k).setX1(x);
             viiva(k).setX2(x);
@@ -115,7 +105,7 @@ void tulokset::LayoutResultsChart()
             jannemittaviiva(s).setX2(single(X(s + 1) - 120));
             centreOn(jannemitta(s), M(s));
             centreOn(työtuki(s), M(s));
-            const std::string& name = spans.kenttänimi(s).text();
+            const std::string& name = fields.spans[s].kenttänimi;
             named = namesBar(name);
             if (named) {
                 kentta(s).setCaption(name);
@@ -197,7 +187,7 @@ void tulokset::LayoutResultsChart()
             centreOn(tukiText(j), x);
             Omega(j).setCaption("");
             centreOn(Omega(j), x);
-            const std::string& name = spans.tukinimi(j).text();
+            const std::string& name = fields.supports[j].tukinimi;
             named = namesBar(name);
             if (named) {
                 tuki(j).setCaption(name);
@@ -250,10 +240,6 @@ void tulokset::LayoutResultsChart()
 
 void tulokset::chartStep(const calc::ChartStep& st)
 {
-    using calc::admissibleIndex;
-    const calc::SpanResults& records = st.run->results;
-    const auto& adm = records.admissibleSpans;
-    const auto& firstSide = st.run->firstSideSpans;
     const int i = st.span;
     const int n = st.spanCount;
     const int k = st.pass;
@@ -269,7 +255,7 @@ void tulokset::chartStep(const calc::ChartStep& st)
     // Step 1: the bar lengths of the pass.
     for (int c = 0; c < 5; ++c) {
         double& width = barWidths[k + 3 * c + 15 * i];
-        width = (c == 4 && st.fireClass < 0) ? w : adm[admissibleIndex(k, c, i)] / L * w;
+        width = (c == 4 && st.fireClass < 0) ? w : st.admissible(k, c) / L * w;
     }
 
     // The Left of a blue bar of the given width by the span's place.
@@ -286,8 +272,8 @@ void tulokset::chartStep(const calc::ChartStep& st)
         double& width = barWidths[k + 3 * c + 15 * i];
         if (width > w)
             width = w;
-        const double adm0 = adm[admissibleIndex(0, c, i)];
-        const double adm1 = adm[admissibleIndex(1, c, i)];
+        const double adm0 = st.simple[c];
+        const double adm1 = st.continuous[c];
         const int b = 5 * i + c;
         plat::Shape& blue = nollapalkki(b);
 
@@ -375,7 +361,7 @@ void tulokset::chartStep(const calc::ChartStep& st)
             }
         } else {
             plat::Shape& before = jatkopalkki1(g - 1);
-            const double d1 = firstSide[admissibleIndex(1, c, i)] - adm0;
+            const double d1 = st.firstSide[c] - adm0;
             const double d2 = adm1 - adm0;
             if (d1 + d2 == 0) {
                 for (plat::Shape* shape : {&before, &green}) {
@@ -425,62 +411,31 @@ void tulokset::placeProp(int& counter, double x)
     ++counter;
 }
 
-std::vector<int> tulokset::ShowCastingProps()
+void tulokset::ShowCastingProps(const calc::CastingProps& props, int spanCount)
 {
-    Program& p = program_;
-    liittolev& main = p.mainWindow.get();
-    mitoitus& spans = p.spanWindow.get();
-    const double a = number(main.tukitaipuma.text());
-    const double ribVoid = p.ribVoidDepth[p.sheetProfile == 0 ? 0 : 1];
-
-    calc::SheetSectionValues values{};
-    try {
-        values = calc::CastingSheetValues(p.sheetProfile, number(main.levypaksuus.text()),
-                                          number(main.teräslaatu.text()), number(main.tukileveys.text()),
-                                          number(main.työtuki.text()));
-    } catch (const plat::RuntimeError&) {
-        // A sheet whose properties cannot be computed gets no props.
-        return {};
-    }
-
-    std::vector<int> unpropped;
     int counter = 0;
-    for (int i = 0; i < p.spanCount && i < 4; ++i) {
-        const double L = number(spans.jannemitta(i).text());
-        const double h = number(spans.laatanpaksuus(i).text());
+    for (int i = 0; i < spanCount && i < calc::kMaxSpans; ++i) {
+        const calc::SpanProps& span = props.spans[i];
         const double Xi = viiva(i).x1();
         const double Xj = viiva(i + 1).x1();
-        try {
-            if (calc::ComputePropSpacing(values, ribVoid, a, h, 1) >= L) {
-                työtuki(i).setCaption(plat::format(L, "######"));
-                continue;
-            }
-            if (2 * calc::ComputePropSpacing(values, ribVoid, a, h, 2) >= L) {
+        switch (span.kind) {
+        case calc::SpanProps::Kind::NotComputed:
+            break;
+        case calc::SpanProps::Kind::NoSpacing:
+            työtuki(i).setCaption("");
+            break;
+        case calc::SpanProps::Kind::Spacing:
+            if (span.props == 1) {
                 placeProp(counter, (Xi + Xj) / 2);
-                työtuki(i).setCaption(plat::format(L / 2, "######"));
-                continue;
+            } else if (span.props > 1) {
+                const double step = (Xj - Xi) / (span.props + 1);
+                for (int prop = 1; prop <= span.props; ++prop)
+                    placeProp(counter, Xi + prop * step);
             }
-            const double a3 = calc::ComputePropSpacing(values, ribVoid, a, h, 3);
-            if (!(a3 > 0)) {
-                // No count of props makes the bays short enough.
-                unpropped.push_back(i);
-                työtuki(i).setCaption("");
-                continue;
-            }
-            const short m = plat::toInt16(plat::roundHalfEven(plat::checkedDiv(L, a3) - 1));
-            const double rest = L - (m + 1) * a3;
-            short count = (rest > 0 && rest <= a3 / 2) ? static_cast<short>(m + 1) : m;
-            if (count < 2)
-                count = 2;
-            const double step = (Xj - Xi) / (count + 1);
-            for (int prop = 1; prop <= count; ++prop)
-                placeProp(counter, Xi + prop * step);
-            työtuki(i).setCaption(plat::format(L / (count + 1), "######"));
-        } catch (const plat::RuntimeError&) {
-            // A span whose spacing cannot be computed keeps an empty label.
+            työtuki(i).setCaption(plat::format(span.spacing, "######"));
+            break;
         }
     }
-    return unpropped;
 }
 
 }  // namespace vm

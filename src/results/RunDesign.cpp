@@ -75,29 +75,35 @@ void designRun(Program& p)
 
     calc::DesignFields fields = ReadDesignFields(p);
     const calc::TextSource texts = calc::catalogueTexts(p.languageBase);
-    const calc::DesignRunStart start = calc::StartDesignRun(fields, texts);
+    const calc::DesignRun run = calc::RunDesign(fields, texts, p.lastRun.records);
 
     mitoitus& s = p.spanWindow.get();
-    for (const int i : start.shareSetToZero)
+    for (const int i : run.start.shareSetToZero)
         s.pitkäaikaisosuus(i).setText("0");
     liittolev& m = p.mainWindow.get();
-    if (start.creepText)
-        m.viruma.setText(*start.creepText);
-    if (start.shrinkageText)
-        m.kutistuma.setText(*start.shrinkageText);
+    if (run.start.creepText)
+        m.viruma.setText(*run.start.creepText);
+    if (run.start.shrinkageText)
+        m.kutistuma.setText(*run.start.shrinkageText);
 
-    if (!start.proceed) {
-        if (start.message)
-            ShowDesignMessage(p, *start.message);
-        if (start.failure)
-            focusField(p, *start.failure);
+    if (!run.result) {
+        for (const calc::RunMessage& message : run.messages())
+            ShowDesignMessage(p, message.message);
+        if (run.start.failure)
+            focusField(p, *run.start.failure);
         return;
     }
 
+    // The results window stays hidden while the boxes of the run are shown
+    // and the result goes into it.
     tulokset& results = p.resultsWindow.get();
     results.hide();
-    results.LayoutResultsChart();
-    if (!p.calculation.CalculateAllSpans(fields, results, texts))
+    results.LayoutResultsChart(fields);
+    p.lastRun = *run.result;
+    for (const calc::RunMessage& message : run.messages())
+        ShowDesignMessage(p, message.message);
+    results.ShowDesignResult(p.lastRun);
+    if (!p.lastRun.completed())
         return;
     results.setCaption(p.Text(903) + p.ProjectTitle());
     results.show();

@@ -164,7 +164,7 @@ bool tekniset::FillValues()
         varmuus.setCaption(plat::numberText(gamma));
         const double area = calc::SheetArea(g.sheetProfile, tCore);
         // The sheet's area also goes into the records, as slot 0 of the last run's sheet areas.
-        p.calculation.results.sheetArea[0] = area;
+        p.lastRun.records.results.sheetArea[0] = area;
         const double barStrength = calc::fieldNumber(g.lisäteräs);
         const double barFactor = calc::fieldNumber(g.lisäteräsvarmuus);
         const double equivalent =

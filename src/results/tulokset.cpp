@@ -2,9 +2,9 @@
 
 #include "files/Settings.h"
 #include "platform/forms/Menu.h"
+#include "platform/locale/Format.h"
 #include "ui/Menus.h"
 #include "program/Program.h"
-#include "results/RunDesign.h"
 #include "program/MainWindows.h"
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
@@ -307,51 +307,93 @@ void tulokset::Command1_Click()
 
 void tulokset::raporttiCmd_Click() { program_.PrintDesignReport(); }
 
-void tulokset::setSpanLengthCaption(int span, const std::string& caption) { jannemitta(span).setCaption(caption); }
+namespace {
 
-void tulokset::setSpanBarAnchorage(int span, bool visible, const std::string& caption)
+// The value text of a length: its integer part with a leading blank when not negative.
+std::string lengthText(double x) { return plat::numberText(plat::intFloor(x)); }
+
+void showAnchorage(plat::Label& label, const calc::Anchorage& anchorage)
 {
-    kenttatartunta(span).setVisible(visible);
-    if (visible)
-        kenttatartunta(span).setCaption(caption);
+    label.setVisible(anchorage.shown);
+    if (anchorage.shown)
+        label.setCaption(lengthText(anchorage.length));
 }
 
-void tulokset::setSupportBarAnchorage(int support, bool visible, const std::string& caption)
+}  // namespace
+
+void tulokset::showSupport(const calc::SupportShown& support)
 {
-    tukitartunta(support).setVisible(visible);
-    if (visible)
-        tukitartunta(support).setCaption(caption);
+    const int k = support.support;
+    showAnchorage(tukitartunta(k), support.anchorage);
+    if (!support.omega)
+        return;
+    plat::Label& omega = Omega(k);
+    switch (support.omega->kind) {
+    case calc::OmegaShown::Kind::OverLimit:
+        omega.setCaption(plat::format(support.omega->omega, "0.00") + ">0.35");
+        omega.setForeColour(red);
+        omega.setVisible(true);
+        break;
+    case calc::OmegaShown::Kind::Value:
+        omega.setCaption(plat::format(support.omega->omega, "0.00"));
+        omega.setForeColour(darkGreen);
+        omega.setVisible(true);
+        break;
+    case calc::OmegaShown::Kind::Empty:
+        omega.setCaption("");
+        break;
+    }
 }
 
-void tulokset::setOmegaCaption(int support, const std::string& caption) { Omega(support).setCaption(caption); }
-
-void tulokset::setOmegaForeColor(int support, std::uint32_t bgr)
+void tulokset::ShowDesignResult(const calc::DesignResult& result)
 {
-    Omega(support).setForeColour(Colour::fromBgr(bgr));
+    const int n = result.spanCount;
+    for (int i = 0; i < n && i < calc::kMaxSpans; ++i) {
+        const calc::SpanShown& span = result.spans[i];
+        if (span.length)
+            jannemitta(i).setCaption(plat::format(*span.length, "###### mm"));
+        if (span.spanBarAnchorage)
+            showAnchorage(kenttatartunta(i), *span.spanBarAnchorage);
+        for (int pass = 0; pass <= 1; ++pass) {
+            for (int side = 0; side <= 1; ++side) {
+                if (pass == 1 && span.supports[side])
+                    showSupport(*span.supports[side]);
+                if (const auto& step = span.chart[calc::SpanShown::chartSlot(pass, side)])
+                    chartStep(*step);
+            }
+        }
+        if (span.designed) {
+            stPnl(i).setForeColour(*span.designed ? blue : red);
+            stPnl(i).setCaption(program_.Text(*span.designed ? 976 : 977));
+        }
+    }
+    if (result.summary)
+        showSummary(result);
 }
 
-void tulokset::setOmegaVisible(int support, bool visible) { Omega(support).setVisible(visible); }
-
-void tulokset::setSpanStatus(int span, std::uint32_t bgr, const std::string& caption)
+void tulokset::showSummary(const calc::DesignResult& result)
 {
-    stPnl(span).setForeColour(Colour::fromBgr(bgr));
-    stPnl(span).setCaption(caption);
+    const calc::RunSummary& summary = *result.summary;
+    const int n = result.spanCount;
+    if (!summary.designed) {
+        for (int k = 0; k < 3; ++k)
+            Omega(k).setVisible(false);
+        SetResistancesMenuItems(program_, false);
+        return;
+    }
+    ShowCastingProps(summary.props, n);
+    if (summary.reactionsShown) {
+        for (int k = 0; k <= n; ++k) {
+            std::string caption = plat::format(summary.reactions[k] / 1000, "####.00");
+            if (k == 0)
+                caption += " kN/m";
+            tukivoima(k).setCaption(caption);
+            tukivoima(k).setVisible(true);
+        }
+    }
+    printItem().setEnabled(true);
+    raporttiCmd.setEnabled(true);
+    SetResistancesMenuItems(program_, true);
 }
-
-void tulokset::showMessage(const calc::DesignMessage& message) { ShowDesignMessage(program_, message); }
-
-void tulokset::setSupportReaction(int support, const std::string& caption)
-{
-    tukivoima(support).setCaption(caption);
-    tukivoima(support).setVisible(true);
-}
-
-void tulokset::setReportEnabled(bool enabled)
-{
-    printItem().setEnabled(enabled);
-    raporttiCmd.setEnabled(enabled);
-}
-
-void tulokset::setResistancesEnabled(bool enabled) { SetResistancesMenuItems(program_, enabled); }
 
 }  // namespace vm

@@ -3,9 +3,9 @@
 // with its values, the support omegas and reactions, the reinforcement names
 // and anchorage lengths, the props during casting, the status of every span,
 // the buttons to the inputs that a failing design most often needs changed,
-// and the report button. A design run lays its chart out and fills it through
-// the DesignRunView interface while the window is hidden.
-#include "calc/DesignRunView.h"
+// and the report button. A design run lays its chart out while the window is
+// hidden and then shows its result in it.
+#include "calc/DesignCalculation.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -18,7 +18,7 @@ namespace vm {
 class Program;
 struct WindowMenus;
 
-class tulokset : public plat::Form, public calc::DesignRunView {
+class tulokset : public plat::Form {
 public:
     explicit tulokset(Program& program);
     ~tulokset() override;
@@ -91,14 +91,20 @@ public:
     // The row of a green bar index.
     static int greenBarRow(int index);
 
-    // Arranges the chart for the span count and the span lengths of the span
-    // data window and clears every result shown in it; disables the report
-    // commands. Before every design run, with the window hidden.
-    void LayoutResultsChart();
+    // Arranges the chart for the span count, the span lengths and the bar
+    // names of the fields and clears every result shown in it; disables the
+    // report commands. Before every design run, with the window hidden.
+    void LayoutResultsChart(const calc::DesignFields& fields);
+    // Shows a run's result as far as the run got: the captions, the chart
+    // steps in the order of the run, the status of each span, and for a run
+    // that calculated every span its summary (props, reactions, the report
+    // and Resistances commands).
+    void ShowDesignResult(const calc::DesignResult& result);
+    // The bars and value labels of one chart step.
+    void chartStep(const calc::ChartStep& step);
     // The props during casting of a designed slab: spacing under each span and
-    // an arrow for each prop. Returns the spans (from 0) whose sheet carries
-    // the wet concrete at no spacing: they get no arrow and an empty spacing.
-    std::vector<int> ShowCastingProps();
+    // an arrow for each prop (31 at most).
+    void ShowCastingProps(const calc::CastingProps& props, int spanCount);
 
     // File > Print (Ctrl+R); the report button does the same.
     plat::MenuItem& printItem();
@@ -109,21 +115,6 @@ public:
     void Command3_Click();
     void raporttiCmd_Click();
 
-    // calc::DesignRunView
-    void setSpanLengthCaption(int span, const std::string& caption) override;
-    void setSpanBarAnchorage(int span, bool visible, const std::string& caption) override;
-    void setSupportBarAnchorage(int support, bool visible, const std::string& caption) override;
-    void setOmegaCaption(int support, const std::string& caption) override;
-    void setOmegaForeColor(int support, std::uint32_t bgr) override;
-    void setOmegaVisible(int support, bool visible) override;
-    void chartStep(const calc::ChartStep& step) override;
-    void setSpanStatus(int span, std::uint32_t bgr, const std::string& caption) override;
-    void showMessage(const calc::DesignMessage& message) override;
-    std::vector<int> showCastingProps() override { return ShowCastingProps(); }
-    void setSupportReaction(int support, const std::string& caption) override;
-    void setReportEnabled(bool enabled) override;
-    void setResistancesEnabled(bool enabled) override;
-
     // The bar lengths (twips) of the last run, element k + 3c + 15i for pass
     // k, criterion c and span i.
     std::array<double, 60> barWidths{};
@@ -132,6 +123,8 @@ private:
     void Form_Load();
     void createChart();
     void placeProp(int& counter, double x);
+    void showSupport(const calc::SupportShown& support);
+    void showSummary(const calc::DesignResult& result);
 
     Program& program_;
     std::unique_ptr<WindowMenus> menus_;

@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingView.h"
+#include "ResultLog.h"
 #include "calc/CreepShrinkage.h"
 #include "platform/locale/Format.h"
 

@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingView.h"
+#include "ResultLog.h"
 #include "calc/DesignCalculation.h"
 #include "calc/DesignInputs.h"
 #include "platform/locale/Format.h"
@@ -16,12 +16,26 @@ namespace {
 
 struct DesignRun {
     DesignCalculation calc;
-    RecordingView view;
+    DesignResult result;
+    struct {
+        std::vector<std::string> log;
+        std::vector<DesignMessage> messages;
+    } view;
     bool completed = false;
-    explicit DesignRun(const DesignFields& fields, std::vector<int> unpropped = {})
+    explicit DesignRun(const DesignFields& fields)
     {
-        view.unpropped = std::move(unpropped);
-        completed = calc.CalculateAllSpans(fields, view, offsetText);
+        result = calc.CalculateAllSpans(fields, offsetText);
+        completed = result.completed();
+        view.log = describeResult(result);
+        view.messages = messagesOf(result);
+    }
+    // The messages as "message [prompt] title [title]", in order.
+    std::vector<std::string> messageLines() const
+    {
+        std::vector<std::string> out;
+        for (const DesignMessage& m : view.messages)
+            out.push_back("message [" + m.prompt + "] title [" + m.title + "]");
+        return out;
     }
     bool logged(const std::string& line) const
     {
@@ -132,11 +146,11 @@ TEST(SingleSpan, WritesOfTheRunInOrder)
         "props",
         "reaction 0 [16.14 kN/m]",
         "reaction 1 [16.14]",
-        "message [<1042>] title [<1042>]",
         "report on",
         "resistances on",
     };
     EXPECT_EQ(r.view.log, expected);
+    EXPECT_EQ(r.messageLines(), std::vector<std::string>{"message [<1042>] title [<1042>]"});
     const auto& c = r.calc;
     // Without support bars the continuous spans are the simply supported ones.
     for (int crit = 0; crit < 5; ++crit)
@@ -153,18 +167,27 @@ TEST(SingleSpan, WritesOfTheRunInOrder)
 
 TEST(RunSummary, SpansThatNoPropSpacingCarriesAreNamedAfterTheSummary)
 {
-    DesignRun r(spans(3, "4000"), {0, 2});
+    // A 10 mm rail with the safety factor 4 leaves the sheet less web
+    // crippling resistance than the wet concrete needs at any spacing.
+    DesignFields f = spans(3, "4000");
+    f.general.levypaksuus = "0.70";
+    f.general.tukileveys = "10";
+    f.general.työtuki = "4";
+    for (int s = 0; s < 3; ++s)
+        f.spans[s].laatanpaksuus = "200";
+    DesignRun r(f);
     ASSERT_TRUE(r.completed);
-    const std::vector<std::string> expected = {
-        "props",
-        "message [<1042>] title [<1042>]",
-        "report on",
-        "resistances on",
-        "message [<1064>1.] title [<1022>]",
-        "message [<1064>3.] title [<1022>]",
-    };
-    EXPECT_EQ(r.lines({"props", "message", "report", "resistances"}), expected);
+    EXPECT_EQ(r.lines({"props", "report", "resistances"}),
+              (std::vector<std::string>{"props", "report on", "resistances on"}));
+    const std::vector<std::string> expected = {"<1042>", "<1064>1.", "<1064>2.", "<1064>3."};
+    std::vector<std::string> prompts;
+    for (const DesignMessage& m : r.view.messages)
+        prompts.push_back(m.prompt);
+    EXPECT_EQ(prompts, expected);
     EXPECT_EQ(r.view.messages.back().icon, MessageIcon::Exclamation);
+    EXPECT_EQ(r.view.messages.back().title, "<1022>");
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(r.result.summary->props.spans[s].kind, SpanProps::Kind::NoSpacing) << s;
 }
 
 TEST(TwoSpans, DuctilityAndRatioMessagesOncePerSupport)
@@ -189,14 +212,14 @@ TEST(TwoSpans, DuctilityAndRatioMessagesOncePerSupport)
         "omega 0 [0.41>0.35]",
         "omega 0 red",
         "omega 0 shown",
-        "message [<1039> 1<1040>] title [<1041>]",
-        "message [<1061> 1.] title []",
         // The deflection decides against the spans: the run failed, the omegas are hidden.
         "omega 0 hidden",
         "omega 1 hidden",
         "omega 2 hidden",
     };
-    EXPECT_EQ(r.lines({"omega", "message"}), expected);
+    EXPECT_EQ(r.lines({"omega"}), expected);
+    EXPECT_EQ(r.messageLines(), (std::vector<std::string>{"message [<1039> 1<1040>] title [<1041>]",
+                                                          "message [<1061> 1.] title []"}));
     EXPECT_FALSE(r.logged("props"));
     EXPECT_TRUE(r.logged("resistances off"));
 }
@@ -216,7 +239,7 @@ TEST(TwoSpans, SupportReactionsWithTheHoggingMoment)
     EXPECT_DOUBLE_EQ(c.results.supportReactions[1], 2 * (V + dV));
     EXPECT_DOUBLE_EQ(c.results.supportReactions[2], V);
     const std::vector<std::string> reactions = {"reaction 0 [16.14 kN/m]", "reaction 1 [40.99]",
-                                                "reaction 1 [40.99]", "reaction 2 [16.14]"};
+                                                "reaction 2 [16.14]"};
     EXPECT_EQ(r.lines({"reaction"}), reactions);
     // The simply supported bending span reaches L: no omega is written.
     EXPECT_TRUE(r.lines({"omega"}).empty());
@@ -237,10 +260,10 @@ TEST(TwoSpans, ADesignedSlabWithTheRatioWarningShowsNoReactions)
     DesignRun r(f);
     ASSERT_TRUE(r.completed);
     ASSERT_TRUE(r.calc.flags.supportRatioExceeded);
-    const std::vector<std::string> expected = {
-        "message [<1061> 1.] title []", "props", "message [<1042>] title [<1042>]", "report on", "resistances on",
-    };
-    EXPECT_EQ(r.lines({"message", "props", "reaction", "report", "resistances"}), expected);
+    const std::vector<std::string> expected = {"props", "report on", "resistances on"};
+    EXPECT_EQ(r.lines({"props", "reaction", "report", "resistances"}), expected);
+    EXPECT_EQ(r.messageLines(), (std::vector<std::string>{"message [<1061> 1.] title []",
+                                                          "message [<1042>] title [<1042>]"}));
 }
 
 TEST(TwoSpans, OmegaWithinTheLimitIsDarkGreenWithoutMessage)
@@ -339,7 +362,8 @@ TEST(CannotCalculate, StopsAtOnceWithOneMessageAndNoNaN)
     EXPECT_EQ(r.view.messages[0].prompt, "<1063>2.");
     EXPECT_EQ(r.view.messages[0].title, "<1022>");
     EXPECT_EQ(r.view.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(r.view.log.back(), "message [<1063>2.] title [<1022>]");
+    EXPECT_EQ(r.messageLines().back(), "message [<1063>2.] title [<1022>]");
+    EXPECT_TRUE(r.result.messages.back().stopsRun);
     EXPECT_FALSE(r.logged("status 1 red [<977>]"));
     EXPECT_TRUE(allFinite(r.calc));
 }
@@ -419,7 +443,7 @@ TEST_P(RunSummary, SaysWhichCriterionDecidesAFailure)
     std::vector<std::string> expected;
     if (c.prompt)
         expected.push_back("message [" + offsetText(c.prompt) + "] title [" + offsetText(c.title) + "]");
-    EXPECT_EQ(r.lines({"message"}), expected);
+    EXPECT_EQ(r.messageLines(), expected);
     EXPECT_TRUE(r.logged(c.prompt == 1042 ? "resistances on" : "resistances off"));
     EXPECT_EQ(r.logged("omega 0 hidden"), c.prompt != 1042);
 }
@@ -494,7 +518,8 @@ TEST(CannotCalculate, AListTextThatIsNoNumberStopsBeforeAnySpan)
     f.general.betonilaatu = "";
     DesignRun r(f);
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.view.log, std::vector<std::string>{"message [<1063>1.] title [<1022>]"});
+    EXPECT_TRUE(r.view.log.empty());
+    EXPECT_EQ(r.messageLines(), std::vector<std::string>{"message [<1063>1.] title [<1022>]"});
 }
 
 }  // namespace
@@ -504,13 +529,12 @@ namespace {
 TEST(Records, SupportResistanceOfTheLastSideAndSlotsOfAnEarlierLongerRun)
 {
     DesignCalculation calc;
-    RecordingView view;
     DesignFields four = spans(4, "4000");
     for (int k = 0; k < 3; ++k)
         supportBars(four, k, "335", "8c150");
     supportBars(four, 1, "523", "10c150");
     four.spans[3].jannemitta = "4500";
-    ASSERT_TRUE(calc.CalculateAllSpans(four, view, offsetText));
+    ASSERT_TRUE(calc.CalculateAllSpans(four, offsetText).completed());
     const auto& r = calc.results;
     // Span 1 ends on its right support (1), span 2 on its right support (2),
     // the last span on its left support (2): same bars, same section.
@@ -519,7 +543,7 @@ TEST(Records, SupportResistanceOfTheLastSideAndSlotsOfAnEarlierLongerRun)
     EXPECT_EQ(r.supportMomentResistance[3], r.supportMomentResistance[2]);
 
     DesignFields two = spans(2, "5000");
-    ASSERT_TRUE(calc.CalculateAllSpans(two, view, offsetText));
+    ASSERT_TRUE(calc.CalculateAllSpans(two, offsetText).completed());
     EXPECT_EQ(r.spanLength[0], 5000);
     EXPECT_EQ(r.spanLength[1], 5000);
     EXPECT_EQ(r.spanLength[2], 4000);

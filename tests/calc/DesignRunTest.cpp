@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "RecordingView.h"
+#include "ResultLog.h"
 #include "calc/DesignRun.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +49,7 @@ TEST(StartDesignRun, ComputedCreepIsWhatTheCalculationUses)
     EXPECT_FALSE(s.message);
     EXPECT_EQ(s.shrinkageText, std::optional<std::string>("0.58"));
     DesignCalculation calc;
-    RecordingView view;
-    ASSERT_TRUE(calc.CalculateAllSpans(f, view, offsetText));
+    ASSERT_TRUE(calc.CalculateAllSpans(f, offsetText).completed());
     EXPECT_EQ(calc.run.finalShrinkage, 0.58);
     EXPECT_EQ(calc.run.finalCreep, 2.39);
 }

@@ -6,7 +6,7 @@
 // (support moments in fire that count as zero included), so that a change of
 // any constant of the calculation in its fourth digit fails here.
 #include "Fixtures.h"
-#include "RecordingView.h"
+#include "ResultLog.h"
 #include "calc/DesignCalculation.h"
 
 #include <gtest/gtest.h>
@@ -229,8 +229,7 @@ TEST_P(WorkedProject, RecordsAgreeWithTheFormulas)
     const ProjectInput& input = projects()[GetParam()];
     const ProjectExpected& want = expected[GetParam()];
     DesignCalculation calc;
-    RecordingView view;
-    ASSERT_TRUE(calc.CalculateAllSpans(fieldsOf(input), view, offsetText));
+    ASSERT_TRUE(calc.CalculateAllSpans(fieldsOf(input), offsetText).completed());
     for (size_t i = 0; i < want.spans.size(); ++i) {
         SCOPED_TRACE("span " + std::to_string(i + 1));
         const SpanExpected& e = want.spans[i];

@@ -33,7 +33,12 @@ protected:
     tulokset& props(const std::vector<std::string>& lengths)
     {
         tulokset& r = layOut(lengths);
-        r.ShowCastingProps();
+        // The props need no creep or fire load: any number does for them.
+        calc::DesignFields fields = ReadDesignFields(*program);
+        fields.general.viruma = fields.general.kutistuma = "1";
+        for (calc::SpanFields& span : fields.spans)
+            span.palokuorma = "1";
+        r.ShowCastingProps(calc::ComputeCastingProps(calc::ConvertDesignInputs(fields)), fields.spanCount);
         return r;
     }
     static std::vector<double> arrows(tulokset& r)
@@ -88,7 +93,7 @@ TEST_F(CastingProps, ArrowsStopAt31WhileEverySpanGetsItsSpacing)
     for (int s = 0; s < 4; ++s)
         EXPECT_FALSE(r.työtuki(s).caption().empty()) << s;
     // The next layout takes them away.
-    r.LayoutResultsChart();
+    r.LayoutResultsChart(ReadDesignFields(*program));
     EXPECT_TRUE(arrows(r).empty());
     EXPECT_EQ(r.työtuki(3).caption(), "");
 }

@@ -20,7 +20,7 @@ protected:
     {
         startWith(lengths);
         tulokset& r = program->resultsWindow.get();
-        r.LayoutResultsChart();
+        r.LayoutResultsChart(ReadDesignFields(*program));
         return r;
     }
     // Criterion c of span i: the admissible spans of both passes.
@@ -37,7 +37,6 @@ protected:
     void step(int span, int pass, int side, double L, double bars = 0, double simpleShear = 0, short fire = 0)
     {
         calc::ChartStep s;
-        s.run = records.get();
         s.span = span;
         s.spanCount = program->spanCount;
         s.pass = pass;
@@ -50,6 +49,11 @@ protected:
             for (int c = 0; c < 5; ++c)
                 records->firstSideSpans[admissibleIndex(pass, c, span)] =
                     records->results.admissibleSpans[admissibleIndex(pass, c, span)];
+        for (int c = 0; c < 5; ++c) {
+            s.simple[c] = records->results.admissibleSpans[admissibleIndex(0, c, span)];
+            s.continuous[c] = records->results.admissibleSpans[admissibleIndex(1, c, span)];
+            s.firstSide[c] = records->firstSideSpans[admissibleIndex(1, c, span)];
+        }
         program->resultsWindow->chartStep(s);
     }
 

@@ -2,7 +2,7 @@
 // layout for one to four spans, its place at the window whose menu opened it
 // and the pseudo-modal handling.
 #include "calc/Fixtures.h"
-#include "calc/RecordingView.h"
+#include "calc/ResultLog.h"
 #include "results/Kestavyydet.h"
 #include "results/TableFixture.h"
 
@@ -29,7 +29,7 @@ TEST_F(ResistancesWindowTest, TwoSpansShownAndCopied)
 {
     Program& p = start();
     plat::user::click(main().aukkoja(1));
-    fillTwoSpans(p.calculation.results);
+    fillTwoSpans(p.lastRun.records.results);
     SetResistancesMenuItems(p, true);
     ASSERT_TRUE(design(4));
     Kestävyydet* w = p.resistancesWindow.ifLoaded();
@@ -136,9 +136,9 @@ TEST_F(ResistancesWindowTest, OpensAtTheTopLeftCornerOfTheWindowWhoseMenuWasUsed
 TEST_F(ResistancesWindowTest, RecordsOfADesignRunToTheDigit)
 {
     Program& p = start();
-    calctest::RecordingView view;
     calc::DesignFields fields = calctest::workedProject();
-    ASSERT_TRUE(p.calculation.CalculateAllSpans(fields, view, calc::catalogueTexts(p.languageBase)));
+    p.lastRun = calc::DesignCalculation().CalculateAllSpans(fields, calc::catalogueTexts(p.languageBase));
+    ASSERT_TRUE(p.lastRun.completed());
     p.resistancesWindow.show();
     ASSERT_TRUE(plat::user::choose(p.resistancesWindow->mnuE(1)));
     // Profile 45, 0.90 mm, 4000 mm span of a 150 mm slab.

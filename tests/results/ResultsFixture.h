@@ -7,6 +7,7 @@
 #include "platform/text/Catalogue.h"
 #include "support/ProgramFixture.h"
 #include "results/tulokset.h"
+#include "ui/DesignData.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ protected:
         for (int k = 0; k < count; ++k)
             spans().jannemitta(k).setText(lengths[k]);
         tulokset& r = program->resultsWindow.get();
-        r.LayoutResultsChart();
+        r.LayoutResultsChart(ReadDesignFields(*program));
         return r;
     }
 

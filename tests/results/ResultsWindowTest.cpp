@@ -201,7 +201,7 @@ TEST_F(ResultsWindow, AWholeValueOfSixDigitsIsWrittenInDigits)
     spans().LCPM(0).setText("229173.9");
     expectBox(english(1042));
     calculate();
-    ASSERT_NEAR(program->calculation.results.bondLimitedSpan[0], 100000.5, 0.05);
+    ASSERT_NEAR(program->lastRun.records.results.bondLimitedSpan[0], 100000.5, 0.05);
     EXPECT_EQ(results().Label2(3).caption(), " 100000");
 }
 

@@ -235,7 +235,7 @@ TEST_P(FireSupportBars, AMomentBelowZeroCountsAsZero)
         expectBox(english(box) + (box == 1061 ? " 1." : ""));
     calculate();
 
-    const calc::DesignCalculation& run = program->calculation;
+    const calc::DesignRecords& run = program->lastRun.records;
     EXPECT_NEAR(run.fire.continuousFireSpan[calc::fireIndex(0, 0)], c.continuous30, 0.01);
     for (int f = 0; f < 4; ++f) {
         SCOPED_TRACE(f);

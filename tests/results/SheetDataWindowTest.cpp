@@ -24,7 +24,7 @@ TEST_F(SheetDataWindowTest, KnownProjectShownAndCopied)
     EXPECT_FALSE(mainWindowsEnabled());
     EXPECT_EQ(services.desk().screenPointer(), plat::MousePointer::Default);
     // 0.72 * 1178 / 0.9 = 942.4 mm²/m; (350 / 1.1) * 942.4 / (500 / 1.15) = 689.7.
-    EXPECT_DOUBLE_EQ(p.calculation.results.sheetArea[0], 0.72 * 1178 / 0.9);
+    EXPECT_DOUBLE_EQ(p.lastRun.records.results.sheetArea[0], 0.72 * 1178 / 0.9);
 
     ASSERT_TRUE(plat::user::pressKey(*w, plat::letterKey('A'), plat::CtrlModifier));
     EXPECT_EQ(clipboard(), "0.80\r\n0.72\r\n942\r\n8.00\r\n690\r\n 1.7\r\n"

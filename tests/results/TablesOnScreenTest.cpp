@@ -41,12 +41,12 @@ TEST_F(OnScreen, ShowsATableWindow)
         shown = p.sheetDataWindow.show();
     } else {
         plat::user::replaceText(spans_().jannemitta(0), "4000");
-        p.calculation.results.momentResistance = {40.71, 38.2, 36.05, 41.5, 0};
-        p.calculation.results.supportMomentResistance = {12.34, 11.5, 10.25, 0, 0};
-        p.calculation.results.bendingStiffness = {2964.68, 2800.5, 2700.25, 2990.1, 0};
-        p.calculation.results.shearResistance = {58293, 57000, 56500, 58000, 0};
-        p.calculation.results.spanLength = {4000, 4000, 4000, 4000, 0};
-        p.calculation.results.bondLimitedSpan = {14503, 3000, 5000, 4000, 0};
+        p.lastRun.records.results.momentResistance = {40.71, 38.2, 36.05, 41.5, 0};
+        p.lastRun.records.results.supportMomentResistance = {12.34, 11.5, 10.25, 0, 0};
+        p.lastRun.records.results.bendingStiffness = {2964.68, 2800.5, 2700.25, 2990.1, 0};
+        p.lastRun.records.results.shearResistance = {58293, 57000, 56500, 58000, 0};
+        p.lastRun.records.results.spanLength = {4000, 4000, 4000, 4000, 0};
+        p.lastRun.records.results.bondLimitedSpan = {14503, 3000, 5000, 4000, 0};
         p.resistancesTop = 300;
         p.resistancesLeft = 300;
         shown = p.resistancesWindow.show();
