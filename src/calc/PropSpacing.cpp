@@ -76,13 +76,15 @@ double ComputePropSpacing(const SheetSectionValues& values, double ribVoidDepth,
 
 CastingProps ComputeCastingProps(const DesignInputs& in)
 {
+    // Props that cannot be drawn (the sheet's values or a spacing that cannot
+    // be computed, a prop count that does not fit, a spacing that rounds to
+    // 0 mm) leave the span as one that no spacing carries.
     CastingProps out;
     SheetSectionValues values{};
     try {
         values = CastingSheetValues(in.sheetProfile, in.nominalSheetThickness, in.sheetYieldStrength,
                                     in.propRailWidth, in.propSafetyFactor);
     } catch (const plat::RuntimeError&) {
-        // A sheet whose properties cannot be computed gets no props.
         return out;
     }
     const double ribVoid = ribVoidDepth(in.sheetProfile);
@@ -110,9 +112,13 @@ CastingProps ComputeCastingProps(const DesignInputs& in)
             short count = (rest > 0 && rest <= a3 / 2) ? static_cast<short>(m + 1) : m;
             if (count < 2)
                 count = 2;
-            span = {SpanProps::Kind::Spacing, L / (count + 1), count};
+            const double spacing = L / (count + 1);
+            if (spacing < 0.5)
+                span.kind = SpanProps::Kind::NoSpacing;
+            else
+                span = {SpanProps::Kind::Spacing, spacing, count};
         } catch (const plat::RuntimeError&) {
-            // A span whose spacing cannot be computed gets no props.
+            span = SpanProps{};
         }
     }
     return out;

@@ -24,11 +24,10 @@ double ComputePropSpacing(const SheetSectionValues& values, double ribVoidDepth,
 // The props under one span of a designed slab while it is cast.
 struct SpanProps {
     enum class Kind {
-        NotComputed,   // the spacing could not be computed: no props, no spacing
+        NoSpacing,     // no props can be drawn: no count of props makes the bays short enough
         Spacing,       // `props` props at `spacing`
-        NoSpacing,     // no count of props makes the bays short enough
     };
-    Kind kind = Kind::NotComputed;
+    Kind kind = Kind::NoSpacing;
     double spacing = 0;   // mm, between the supports of the sheet (the span length without props)
     int props = 0;        // -, props under the span: 0, 1 at mid-span, or 2 and more at equal bays
 };
@@ -39,7 +38,9 @@ struct CastingProps {
 
 // The props of every span from the inputs of a run: the sheet's design values
 // at the rail width and the propping safety factor, and the spacing at the
-// propping deflection ratio and each span's slab thickness.
+// propping deflection ratio and each span's slab thickness. A span whose props
+// cannot be drawn (a value that cannot be computed, a prop count beyond the
+// 16-bit range, a spacing that rounds to 0 mm) is one that no spacing carries.
 CastingProps ComputeCastingProps(const DesignInputs& inputs);
 
 }  // namespace calc

@@ -419,8 +419,6 @@ void tulokset::ShowCastingProps(const calc::CastingProps& props, int spanCount)
         const double Xi = viiva(i).x1();
         const double Xj = viiva(i + 1).x1();
         switch (span.kind) {
-        case calc::SpanProps::Kind::NotComputed:
-            break;
         case calc::SpanProps::Kind::NoSpacing:
             työtuki(i).setCaption("");
             break;

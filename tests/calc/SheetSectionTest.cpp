@@ -250,6 +250,31 @@ TEST(SheetProperties, WholeInputDomainIsComputable)
 
 }  // namespace
 
+// Props that cannot be worked out are never left out silently: the span is one
+// that no spacing carries. A nominal thickness outside the list has no core
+// thickness, and the sheet's values cannot be computed for it.
+TEST(CastingProps, ASheetWithoutValuesLeavesEverySpanUncarried)
+{
+    DesignInputs in;
+    in.spanCount = 2;
+    in.nominalSheetThickness = 0.75;
+    in.sheetYieldStrength = 350;
+    in.propRailWidth = 50;
+    in.propSafetyFactor = 1.9;
+    in.propDeflectionRatio = 300;
+    for (SpanInputs& span : in.spans) {
+        span.length = 4000;
+        span.slabThickness = 150;
+    }
+    ASSERT_THROW(CastingSheetValues(0, 0.75, 350, 50, 1.9), plat::RuntimeError);
+    const CastingProps props = ComputeCastingProps(in);
+    for (int s = 0; s < 2; ++s)
+        EXPECT_EQ(props.spans[s].kind, SpanProps::Kind::NoSpacing) << s;
+
+    in.nominalSheetThickness = 0.70;
+    EXPECT_EQ(ComputeCastingProps(in).spans[0].kind, SpanProps::Kind::Spacing);
+}
+
 TEST(SheetProfile, RibVoidDepthByProfile)
 {
     EXPECT_DOUBLE_EQ(calc::ribVoidDepth(0), 18.6);

@@ -7,6 +7,7 @@
 #include "results/ResultsFixture.h"
 #include "results/tulokset.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vm;
@@ -138,5 +139,42 @@ TEST_P(NoPropSpacing, LeavesTheSpanWithoutPropsAndSaysSoAfterTheSummary)
 INSTANTIATE_TEST_SUITE_P(Spans, NoPropSpacing,
                          ::testing::Values(std::vector<std::string>{"4000"},
                                            std::vector<std::string>{"4000", "3000"}));
+
+// Sheet 0.70 on a 10 mm rail under a 200 mm slab of 4000 mm: near the
+// propping safety factor at which no spacing carries the casting, the props
+// come out as a spacing that rounds to 0 mm (thousands of props), as a count
+// that does not fit, or as no spacing at all. None of them can be drawn, and
+// each is said as a span that no spacing carries.
+class UndrawableProps : public CastingProps, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UndrawableProps, AreSaidAsASpanThatNoSpacingCarries)
+{
+    startWith({"4000"});
+    liittolev& m = main();
+    mitoitus& s = spans();
+    ASSERT_EQ(m.levypaksuus.text(), "0.70");
+    ASSERT_TRUE(plat::user::replaceText(m.lisäteräs, "500"));
+    ASSERT_TRUE(plat::user::replaceText(m.betoninvarmuus, "1.5"));
+    ASSERT_TRUE(plat::user::replaceText(m.tukileveys, "10"));
+    ASSERT_TRUE(plat::user::replaceText(m.työtuki, GetParam()));
+    ASSERT_TRUE(plat::user::replaceText(s.laatanpaksuus(0), "200"));
+    ASSERT_TRUE(plat::user::replaceText(s.hyötykuorma(0), "0.5"));
+    ASSERT_TRUE(plat::user::pick(s.palonkestoaika(0), 0));
+    expectBox(english(1042));
+    expectBox(english(1064) + "1.");
+    calculate();
+
+    tulokset& r = program->resultsWindow.get();
+    EXPECT_TRUE(r.visible());
+    EXPECT_TRUE(arrows(r).empty());
+    EXPECT_EQ(r.työtuki(0).caption(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PropFactors, UndrawableProps, ::testing::Values("3.47", "3.4705", "3.4706"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+                             return "factor" + name;
+                         });
 
 }  // namespace
