@@ -152,11 +152,16 @@ TEST(SingleSpan, WritesOfTheRunInOrder)
     EXPECT_EQ(r.view.log, expected);
     EXPECT_EQ(r.messageLines(), std::vector<std::string>{"message [<1042>] title [<1042>]"});
     const auto& c = r.calc;
-    // Without support bars the continuous spans are the simply supported ones.
-    for (int crit = 0; crit < 5; ++crit)
+    // Without support bars the continuous spans are the simply supported ones;
+    // the chart shows the records' values.
+    for (int crit = 0; crit < 5; ++crit) {
         EXPECT_EQ(c.results.admissibleSpans[admissibleIndex(1, crit, 0)],
                   c.results.admissibleSpans[admissibleIndex(0, crit, 0)])
             << crit;
+        for (int pass = 0; pass <= 1; ++pass)
+            EXPECT_EQ(r.result.chartValue(pass, crit, 0), c.results.admissibleSpans[admissibleIndex(pass, crit, 0)])
+                << pass << " " << crit;
+    }
     EXPECT_EQ(c.results.supportReactions[0], 4000 * 8.07 / 2);
     EXPECT_EQ(c.results.supportReactions[1], 4000 * 8.07 / 2);
     // No fire requirement: the fire entries are the span length.
