@@ -3,7 +3,8 @@
 // the fields' texts and list positions exactly as the fields hold them. The run
 // keeps no other copy; the glue that starts a run fills this record from the
 // windows, and writes back the few corrections the run makes (see InputCheck.h
-// and CreepShrinkage.h). The comment of a field gives the unit of its number
+// and CreepShrinkage.h). The positions of the lists that a project file stores
+// by position are here too (the `...Position` members), read by no formula. The comment of a field gives the unit of its number
 // first, - for a number without one.
 #include <array>
 #include <string>
@@ -16,12 +17,15 @@ inline constexpr int kMaxSpans = 4;
 struct GeneralFields {
     short sheetProfile = 0;            // -, module state: 0 profile 45, 1 profile 93
     std::string levypaksuus;           // mm, nominal sheet thickness, item text ("0.70" in the locale's form)
+    int levypaksuusPosition = -1;      // -, its list position
     std::string teräslaatu;            // N/mm², sheet yield strength, item text
     std::string lisäteräs;             // N/mm², yield strength of the bars
     std::string lisäteräsvarmuus;      // -, partial factor of the bars
     std::string betonilaatu;           // N/mm², concrete strength f_ck, item text ("20")
+    int betonilaatuPosition = -1;      // -, its list position
     std::string betoninvarmuus;        // -, partial factor of concrete
     std::string suhtkosteus;           // %, relative humidity, item text ("50" or "80")
+    int suhtkosteusPosition = -1;      // -, its list position
     std::string Ikäkuormitettaessa;    // days, age at loading
     int maaritaviruma = 0;             // -, check value: 1 the designer gives creep and shrinkage
     std::string viruma;                // -, final creep coefficient
@@ -44,16 +48,19 @@ struct SpanFields {
     std::string pitkäaikaisosuus;      // %, long-term share of the live load
     std::string pintalaatanpaksuus;    // mm, screed thickness (editable list text)
     std::string sallittutaipuma;       // -, a of the admissible deflection L/a, item text (" 250")
+    int sallittutaipumaPosition = -1;  // -, its list position
     int palonkestoaika = 0;            // -, fire resistance time, list position (0 none, 1..4 = 30..120 min)
     std::string palokuorma;            // kN/m², live load in fire design
     std::string LCPM;                  // mm, bond length
     std::string kenttäteräs;           // mm²/m, span bar area, item text of the area list ("335")
+    int kenttäteräsPosition = -1;      // -, its list position
     std::string kenttänimi;            // -, span bar name, item text of the name list ("8c150")
 };
 
 // Bars over inner support j (between span j and span j + 1).
 struct SupportFields {
     std::string tukiteräs;             // mm²/m, bar area, item text
+    int tukiteräsPosition = -1;        // -, its list position
     std::string tukinimi;              // -, bar name, item text
 };
 
@@ -63,6 +70,7 @@ struct DesignFields {
     std::array<SpanFields, kMaxSpans> spans;
     std::array<SupportFields, kMaxSpans - 1> supports;
     std::string kenttäsijainti = "40 mm";       // mm, distance of the span bars from the bottom face, item text
+    int kenttäsijaintiPosition = -1;            // -, its list position
     int muuta = 0;                              // -, check value: the bond lengths are given
     std::string barSeparator = "c";             // -, text 725 of the current language: the spacing letter of bar names
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The design run joined to the windows: the fields of the main and span data
-// windows read into the run's record, the input checks with their message and
-// focus, the corrections written back into the fields, then the calculation
-// into the hidden results window, which is shown at the end.
+// windows read into one value, the run on that value, the corrections written
+// back into the fields, the run's message boxes in order (and the focus on the
+// field of a failed check), then its result shown in the hidden results
+// window, which is shown at the end when every span was calculated.
 #include "calc/DesignFields.h"
 #include "calc/DesignMessage.h"
 

@@ -97,12 +97,15 @@ calc::DesignFields ReadDesignFields(Program& p)
     calc::GeneralFields& g = f.general;
     g.sheetProfile = p.sheetProfile;
     g.levypaksuus = m.levypaksuus.text();
+    g.levypaksuusPosition = m.levypaksuus.listIndex();
     g.teräslaatu = m.teräslaatu.text();
     g.lisäteräs = m.lisäteräs.text();
     g.lisäteräsvarmuus = m.lisäteräsvarmuus.text();
     g.betonilaatu = m.betonilaatu.text();
+    g.betonilaatuPosition = m.betonilaatu.listIndex();
     g.betoninvarmuus = m.betoninvarmuus.text();
     g.suhtkosteus = m.suhtkosteus.text();
+    g.suhtkosteusPosition = m.suhtkosteus.listIndex();
     g.Ikäkuormitettaessa = m.Ikäkuormitettaessa.text();
     g.maaritaviruma = m.maaritaviruma.value();
     g.viruma = m.viruma.text();
@@ -124,17 +127,21 @@ calc::DesignFields ReadDesignFields(Program& p)
         span.pitkäaikaisosuus = s.pitkäaikaisosuus(i).text();
         span.pintalaatanpaksuus = s.pintalaatanpaksuus(i).text();
         span.sallittutaipuma = s.sallittutaipuma(i).text();
+        span.sallittutaipumaPosition = s.sallittutaipuma(i).listIndex();
         span.palonkestoaika = s.palonkestoaika(i).listIndex();
         span.palokuorma = s.palokuorma(i).text();
         span.LCPM = s.LCPM(i).text();
         span.kenttäteräs = s.kenttäteräs(i).text();
+        span.kenttäteräsPosition = s.kenttäteräs(i).listIndex();
         span.kenttänimi = s.kenttänimi(i).text();
     }
     for (int j = 0; j < calc::kMaxSpans - 1; ++j) {
         f.supports[j].tukiteräs = s.tukiteräs(j).text();
+        f.supports[j].tukiteräsPosition = s.tukiteräs(j).listIndex();
         f.supports[j].tukinimi = s.tukinimi(j).text();
     }
     f.kenttäsijainti = s.kenttäsijainti.text();
+    f.kenttäsijaintiPosition = s.kenttäsijainti.listIndex();
     f.muuta = s.muuta.value();
     f.barSeparator = p.Text(725);
     return f;

@@ -5,6 +5,7 @@
 #include "files/ProjectRecords.h"
 #include "platform/RuntimeError.h"
 #include "platform/locale/Format.h"
+#include "ui/DesignData.h"
 #include "ui/Menus.h"
 #include "program/Program.h"
 #include "ui/liittolev.h"
@@ -69,7 +70,9 @@ std::string projectBytes(Program& p)
 {
     liittolev& m = p.mainWindow.get();
     mitoitus& s = p.spanWindow.get();
-    const int n = p.spanCount;
+    const calc::DesignFields f = ReadDesignFields(p);
+    const calc::GeneralFields& g = f.general;
+    const int n = f.spanCount;
     files::RecordWriter w;
 
     w.text(fileMark);
@@ -90,51 +93,52 @@ std::string projectBytes(Program& p)
     w.text("Composite slab:");
     w.integer(selectedOption(m.liittolevy, 2, p.sheetProfile));
     w.integer(selectedOption(m.aukkoja, 4, n - 1));
-    w.integer(m.levypaksuus.listIndex());
-    w.text(m.teräslaatu.text());
-    w.text(m.lisäteräs.text());
-    w.text(plat::trim(m.lisäteräsvarmuus.text()));
-    w.text(plat::trim(m.betoninvarmuus.text()));
-    w.integer(m.suhtkosteus.listIndex());
-    w.text(plat::trim(m.Ikäkuormitettaessa.text()));
-    w.integer(m.betonilaatu.listIndex());
-    w.integer(m.maaritaviruma.value());
-    w.text(m.viruma.text());
-    w.text(m.kutistuma.text());
-    w.text(m.tukileveys.text());
-    w.text(m.työtuki.text());
-    w.text(m.tukitaipuma.text());
-    w.text(m.omapainovarmuus.text());
-    w.text(m.palovarmuus.text());
-    w.text(m.hyötyvarmuus.text());
+    w.integer(g.levypaksuusPosition);
+    w.text(g.teräslaatu);
+    w.text(g.lisäteräs);
+    w.text(plat::trim(g.lisäteräsvarmuus));
+    w.text(plat::trim(g.betoninvarmuus));
+    w.integer(g.suhtkosteusPosition);
+    w.text(plat::trim(g.Ikäkuormitettaessa));
+    w.integer(g.betonilaatuPosition);
+    w.integer(g.maaritaviruma);
+    w.text(g.viruma);
+    w.text(g.kutistuma);
+    w.text(g.tukileveys);
+    w.text(g.työtuki);
+    w.text(g.tukitaipuma);
+    w.text(g.omapainovarmuus);
+    w.text(g.palovarmuus);
+    w.text(g.hyötyvarmuus);
 
     w.text("Technical information");
     for (int k = 0; k < n; ++k) {
-        w.text(s.jannemitta(k).text());
-        w.text(s.laatanpaksuus(k).text());
-        w.text(s.hyötykuorma(k).text());
-        w.text(s.pitkäaikaisosuus(k).text());
-        w.text(s.pintalaatanpaksuus(k).text());
-        w.integer(s.sallittutaipuma(k).listIndex());
-        w.integer(s.palonkestoaika(k).listIndex());
-        w.text(s.palokuorma(k).text());
+        const calc::SpanFields& span = f.spans[k];
+        w.text(span.jannemitta);
+        w.text(span.laatanpaksuus);
+        w.text(span.hyötykuorma);
+        w.text(span.pitkäaikaisosuus);
+        w.text(span.pintalaatanpaksuus);
+        w.integer(span.sallittutaipumaPosition);
+        w.integer(span.palonkestoaika);
+        w.text(span.palokuorma);
     }
 
     w.text("Same crosses:");
     for (int r = 0; r < 9; ++r)
         w.truth(s.samatChk(r).value() == 1);
-    w.integer(s.kenttäsijainti.listIndex());
+    w.integer(f.kenttäsijaintiPosition);
     for (int k = 0; k < n; ++k) {
-        w.integer(s.kenttäteräs(k).listIndex());
+        w.integer(f.spans[k].kenttäteräsPosition);
         if (k < n - 1)
-            w.integer(s.tukiteräs(k).listIndex());
+            w.integer(f.supports[k].tukiteräsPosition);
     }
 
     w.text("Anchorage:");
-    w.integer(s.muuta.value());
-    if (s.muuta.value() == 1)
+    w.integer(f.muuta);
+    if (f.muuta == 1)
         for (int k = 0; k < n; ++k)
-            w.text(s.LCPM(k).text());
+            w.text(f.spans[k].LCPM);
     return w.bytes();
 }
 
