@@ -46,6 +46,13 @@ double continuityRoot(double moment, double span, double load)
 // the simply supported one instead of getting shorter for more bars.
 double supportMomentInFire(double moment) { return std::max(0.0, moment); }
 
+// The hogging resistance of support bars. With so many bars that their
+// μ = ω (1 − 0.59 ω) turns below zero (ω past 1 / 0.59; past 2 in the far
+// support's ω (1 − 0.5 ω)) the resistance comes out below zero: the bars then
+// add nothing, so the spans stay as long as the simply supported ones and no
+// moment takes from or adds to the support reactions.
+double hoggingResistance(double moment) { return std::max(0.0, moment); }
+
 // Message 1063 for a span (1-based) whose values cannot be computed.
 DesignMessage cannotCalculate(const TextSource& texts, int spanNumber)
 {
@@ -412,8 +419,9 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     const double muS = omegaS * (1 - kStressBlockLever * omegaS);
     checks.supportRelativeMoment[i] = muS;
     const double depth = 1e-3 * barDepth;
-    const double Mhog = depth * depth * (p.resistanceWidthSlope * x + p.compressionWidthBase) * muS * fcd;
-    results.supportMomentResistance[i] = checked(Mhog);
+    const double Mhog =
+        hoggingResistance(checked(depth * depth * (p.resistanceWidthSlope * x + p.compressionWidthBase) * muS * fcd));
+    results.supportMomentResistance[i] = Mhog;
 
     // Ratio of the hogging to the sagging resistance.
     const double MRd = results.momentResistance[i];
@@ -501,7 +509,7 @@ double DesignCalculation::ComputeInnerSupportMoment(int i, int side, short sheet
     const double fcd = section.concreteDesignStrength[i];
     const double omega = checkedDiv(A * fsd, ribWidthRatio * d * b * fcd);
     const double mu = omega * (1 - kFarSupportLever * omega);
-    const double result = checked((1e-3 * d) * (1e-3 * d) * ribWidthRatio * b * mu * fcd);
+    const double result = hoggingResistance(checked((1e-3 * d) * (1e-3 * d) * ribWidthRatio * b * mu * fcd));
     if (section.fireClass[i] >= 0) {
         for (int f = 0; f < 4; ++f) {
             const int x = fireIndex(i, f);
