@@ -53,6 +53,23 @@ double supportMomentInFire(double moment) { return std::max(0.0, moment); }
 // moment takes from or adds to the support reactions.
 double hoggingResistance(double moment) { return std::max(0.0, moment); }
 
+// Runs `classStep` for the fire classes 0 to 3 (30 to 120 min). Only the
+// span's own class reaches the chart: a value that cannot be computed in any
+// other class leaves that class's records as far as they came and stops
+// nothing.
+template <class Step>
+void forEachFireClass(short ownClass, Step&& classStep)
+{
+    for (int f = 0; f < 4; ++f) {
+        try {
+            classStep(f);
+        } catch (const plat::RuntimeError&) {
+            if (f == ownClass)
+                throw;
+        }
+    }
+}
+
 // Message 1063 for a span (1-based) whose values cannot be computed.
 DesignMessage cannotCalculate(const TextSource& texts, int spanNumber)
 {
@@ -324,7 +341,7 @@ void DesignCalculation::fireSimplySupported(int i)
     const double As = section.spanBarArea[i];
     const double b = section.stripWidth[i];
     const double heq = section.equivalentThickness[i];
-    for (int f = 0; f < 4; ++f) {
+    forEachFireClass(section.fireClass[i], [&](int f) {
         const int x = fireIndex(i, f);
         section.spanBarDepth[i] = checked(h - kFireSpanBarDistance);
         const double ds = section.spanBarDepth[i];
@@ -347,7 +364,7 @@ void DesignCalculation::fireSimplySupported(int i)
         fire.fireRelativeMoment[x] = checked(omega * (1 - kStressBlockLever * omega));
         const double root = checkedSqrt(checkedDiv(fire.fireRelativeMoment[x] * 8 * b * fc, fire.fireTotalLoad[x]));
         fire.fireSpan[x] = checked(root * fire.fireEffectiveDepth[x]);
-    }
+    });
 }
 
 double DesignCalculation::fireCompressionDepth(int f, double area) const
@@ -511,14 +528,14 @@ double DesignCalculation::ComputeInnerSupportMoment(int i, int side, short sheet
     const double mu = omega * (1 - kFarSupportLever * omega);
     const double result = hoggingResistance(checked((1e-3 * d) * (1e-3 * d) * ribWidthRatio * b * mu * fcd));
     if (section.fireClass[i] >= 0) {
-        for (int f = 0; f < 4; ++f) {
+        forEachFireClass(section.fireClass[i], [&](int f) {
             const int x = fireIndex(i, f);
             const double area = checkedDiv(fire.fireSupportBarStrength[x] * A, fire.fireConcreteStrength[x]);
             const double y = fireCompressionDepth(f, area);
             const double centroid = y * fireTables.centroidFactor[f] + fireTables.centroidOffset[f];
             *fireMoments[f] = supportMomentInFire(
                 checked(1e-6 * (heq - centroid - kFireLeverArmDeduction) * fire.fireSupportBarStrength[x] * A));
-        }
+        });
     }
     return result;
 }
@@ -529,11 +546,11 @@ void DesignCalculation::fireWithSupportBars(int i, int side)
         return;
     const double Ass = section.supportBarArea[i];
     const double heq = section.equivalentThickness[i];
-    for (int f = 0; f < 4; ++f) {
+    forEachFireClass(section.fireClass[i], [&](int f) {
         const int x = fireIndex(i, f);
         if (Ass <= 0) {
             fire.continuousFireSpan[x] = fire.fireSpan[x];
-            continue;
+            return;
         }
         const double fsb = fire.fireSupportBarStrength[x];
         fire.fireCompressionArea[x] = checkedDiv(fsb * Ass, fire.fireConcreteStrength[x]);
@@ -556,7 +573,7 @@ void DesignCalculation::fireWithSupportBars(int i, int side)
             const double r = continuityRoot(sumM, Lfi, pfi);
             fire.continuousFireSpan[x] = checked((checkedDiv((r - 1) * Mfi, sumM) + 1) * Lfi);
         }
-    }
+    });
 }
 
 void DesignCalculation::chartValues(int i, int pass, int side, double& simpleShearSpan, DesignRunView& view)

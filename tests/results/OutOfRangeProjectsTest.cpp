@@ -53,6 +53,22 @@ std::string captionOf(tulokset& r, const Caption& c)
 }
 
 const Box allSpansOk{1042, "", 1042};
+const Box span1CannotBeCalculated{1063, "1.", 1022};
+
+void typedSlab(mitoitus& s, const char* thickness) { s.laatanpaksuus(0).setText(thickness); }
+
+// Slab 70 mm, bars 12c150 at 10 mm, γ_s 3, γ_c 1, fire load 1.00 at the given time
+// (list position): the 30 min class has ω past 1/0.59, the 120 min class does not.
+void thinSlabInFire(liittolev& m, mitoitus& s, int fireTime)
+{
+    typedSlab(s, "70");
+    s.kenttäsijainti.setListIndex(0);
+    s.kenttänimi(0).setListIndex(5);
+    m.lisäteräsvarmuus.setText("3");
+    m.betoninvarmuus.setText("1");
+    s.palonkestoaika(0).setListIndex(fireTime);
+    s.palokuorma(0).setText("1.00");
+}
 
 const OutOfRangeCase cases[] = {
     // Support bars 16c150 over a 100 mm slab: ω_s past 1/0.59. The bars add
@@ -72,6 +88,12 @@ const OutOfRangeCase cases[] = {
      },
      {allSpansOk}, nullptr, true,
      {{"tukivoima", 0, "4.25 kN/m"}, {"tukivoima", 1, "8.50"}, {"tukivoima", 2, "4.25"}}},
+
+    {"fireClassOtherThanTheSpansStopsNothing", false, {"3000"},
+     [](liittolev& m, mitoitus& s) { thinSlabInFire(m, s, 4); }, {allSpansOk}, nullptr, true,
+     {{"Label2", 4, " 4277"}, {"stPnl", 0, "Ready"}}},
+    {"theSpansOwnFireClassStopsTheRun", false, {"3000"},
+     [](liittolev& m, mitoitus& s) { thinSlabInFire(m, s, 1); }, {span1CannotBeCalculated}, nullptr, false, {}},
 };
 
 class OutOfRangeProjects : public ResultsTest, public ::testing::WithParamInterface<OutOfRangeCase> {
