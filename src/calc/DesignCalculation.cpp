@@ -70,6 +70,24 @@ void forEachFireClass(short ownClass, Step&& classStep)
     }
 }
 
+// A stiffness, resistance or admissible span of a span. One that comes out
+// at zero or below means nothing: the span cannot be calculated.
+double positive(double x)
+{
+    if (!(x > 0))
+        throw plat::RuntimeError(plat::RuntimeError::InvalidCall);
+    return x;
+}
+
+// The ω of a span section. Past the top of μ = ω (1 − 0.59 ω) more bars would
+// give a smaller resistance: such a section cannot be calculated.
+double usefulOmega(double omega)
+{
+    if (omega > kLargestUsefulOmega)
+        throw plat::RuntimeError(plat::RuntimeError::InvalidCall);
+    return omega;
+}
+
 // Message 1063 for a span (1-based) whose values cannot be computed.
 DesignMessage cannotCalculate(const TextSource& texts, int spanNumber)
 {
@@ -246,14 +264,14 @@ void DesignCalculation::bendingAndDeflection(int i)
     const double thinSlabFactor = h < p.thinSlabLimit ? p.thinSlabFactor : 1.0;
     const double Fp = thinSlabFactor * fyd * Ap;
     const double sheetOmega = checkedDiv(Fp, b * heq * fcd);
-    const double omega = sheetOmega + checkedDiv(As * fsd, b * ds * fcd);
+    const double omega = usefulOmega(sheetOmega + checkedDiv(As * fsd, b * ds * fcd));
     checks.spanOmega[i] = omega;
     checks.sheetOmega[i] = sheetOmega;
     const double d = checkedDiv(heq * Ap * fyd + ds * As * fsd, As * fsd + fyd * Ap);
     section.effectiveDepth[i] = d;
     const double mu = omega * (1 - kStressBlockLever * omega);
     checks.relativeMoment[i] = mu;
-    results.momentResistance[i] = checked(fcd * mu * b * (d / 1000) * (d / 1000));
+    results.momentResistance[i] = positive(checked(fcd * mu * b * (d / 1000) * (d / 1000)));
     checks.sheetMomentShare[i] = checkedDiv(fyd * Ap * heq, fyd * Ap * heq + As * fsd * ds);
 
     // Stiffness.
@@ -265,12 +283,12 @@ void DesignCalculation::bendingAndDeflection(int i)
     const double C = 1e-9 * heq * heq * heq * b * (kConcreteModulusFactor * checkedLog(fck)) / 12;
     const double steel = heq * heq * Ap + ds * ds * As;
     const double S = 1e-9 * kSteelModulus * steel / 4;
-    checks.uncrackedStiffness[i] = checked(S + C);
-    checks.crackedStiffness[i] =
-        checked(1e-9 * kSteelModulus * steel * (1 - kStressBlockDepth * omega) * (1 - kCrackedLeverArm * omega));
-    results.bendingStiffness[i] = checked(
+    checks.uncrackedStiffness[i] = positive(checked(S + C));
+    checks.crackedStiffness[i] = positive(
+        checked(1e-9 * kSteelModulus * steel * (1 - kStressBlockDepth * omega) * (1 - kCrackedLeverArm * omega)));
+    results.bendingStiffness[i] = positive(checked(
         (checks.crackedStiffness[i] + checks.uncrackedStiffness[i]) * checkedDiv(1, Klt) * 0.5 +
-        p.stiffnessTerm * (t / kReferenceSheetThickness) * (fyp / kReferenceYieldStrength));
+        p.stiffnessTerm * (t / kReferenceSheetThickness) * (fyp / kReferenceYieldStrength)));
     const double dm = d / 1000;
     checks.relativeStiffness[i] = checkedDiv(results.bendingStiffness[i], fcd * b * dm * dm * dm);
 
@@ -282,9 +300,9 @@ void DesignCalculation::bendingAndDeflection(int i)
         const double m = ratio * ratio;
         const double Ldelta = checkedDiv(d * kDeflectionCoefficient * checks.relativeStiffness[i], m * a * rs * mu);
         const double next = (Lk + Ldelta) / 2;
-        checks.bendingSpan[i] = checked(LM);
+        checks.bendingSpan[i] = positive(checked(LM));
         checks.momentUtilisation[i] = checked(m);
-        checks.deflectionSpan[i] = checked(Ldelta);
+        checks.deflectionSpan[i] = positive(checked(Ldelta));
         if (std::fabs(next - Ldelta) <= kDeflectionTolerance)
             break;
         if (step >= kDeflectionIterationLimit)
@@ -312,9 +330,9 @@ void DesignCalculation::shearAndBond(int i)
         rho = kShearRhoLimit;
     const double k = kShearSizeBase - heq / 1000;
     const double fctk = kTensileStrengthFactor * checkedPow(fck, kShearExponent);
-    results.shearResistance[i] = checkedDiv(
-        fctk * d * (kShearStrengthFactor * k * (kShearRhoBase + kShearRhoFactor * rho) * bw), in.concretePartialFactor);
-    checks.shearSpan[i] = checkedDiv(results.shearResistance[i], pd * 0.5);
+    results.shearResistance[i] = positive(checkedDiv(
+        fctk * d * (kShearStrengthFactor * k * (kShearRhoBase + kShearRhoFactor * rho) * bw), in.concretePartialFactor));
+    checks.shearSpan[i] = positive(checkedDiv(results.shearResistance[i], pd * 0.5));
 
     // Bond.
     const double v = p.bondBase * 4 * kBondReferenceCore * section.sheetDesignStrength[i] * 0.001;
@@ -323,9 +341,9 @@ void DesignCalculation::shearAndBond(int i)
     const double shortening = 1 - kStressBlockLever * checks.sheetOmega[i];
     if (in.bondLengthsGiven)
         results.bondLimitedSpan[i] =
-            checkedSqrt(checkedDiv(F * section.givenBondLength[i] * heq * shortening, D));
+            positive(checkedSqrt(checkedDiv(F * section.givenBondLength[i] * heq * shortening, D)));
     else
-        results.bondLimitedSpan[i] = checkedDiv(F * kBondShearLength * heq * shortening, D);
+        results.bondLimitedSpan[i] = positive(checkedDiv(F * kBondShearLength * heq * shortening, D));
 }
 
 void DesignCalculation::fireSimplySupported(int i)
@@ -480,11 +498,13 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, DesignRunVi
     checks.innerShearFactor[i] = checked(1 - kShearContinuityFactor * std::fabs(sv.r0 - sv.r1));
 
     // Continuous spans.
-    checks.continuousBendingSpan[i] = checked(checks.bendingContinuityFactor[i] * checks.bendingSpan[i]);
-    checks.continuousDeflectionSpan[i] = checked(checks.deflectionContinuityFactor[i] * checks.deflectionSpan[i]);
+    checks.continuousBendingSpan[i] = positive(checked(checks.bendingContinuityFactor[i] * checks.bendingSpan[i]));
+    checks.continuousDeflectionSpan[i] =
+        positive(checked(checks.deflectionContinuityFactor[i] * checks.deflectionSpan[i]));
     checks.endShearSpan[i] = checked(checks.endShearFactor[i] * checks.shearSpan[i]);
     checks.innerShearSpan[i] = checked(checks.innerShearFactor[i] * checks.shearSpan[i]);
-    checks.continuousBondSpan[i] = checked(checks.bendingContinuityFactor[i] * results.bondLimitedSpan[i]);
+    positive(i > 0 && i < n_ - 1 ? checks.innerShearSpan[i] : checks.endShearSpan[i]);   // the one the chart takes
+    checks.continuousBondSpan[i] = positive(checked(checks.bendingContinuityFactor[i] * results.bondLimitedSpan[i]));
 
     // Support reactions.
     const double V = L * pd / 2;

@@ -57,6 +57,14 @@ const Box span1CannotBeCalculated{1063, "1.", 1022};
 
 void typedSlab(mitoitus& s, const char* thickness) { s.laatanpaksuus(0).setText(thickness); }
 
+// γ_c 1.5, f_sk 500, sheet 0.70 mm.
+void milderMaterials(liittolev& m)
+{
+    m.betoninvarmuus.setText("1.5");
+    m.lisäteräs.setText("500");
+    m.levypaksuus.setListIndex(0);
+}
+
 // Slab 70 mm, bars 12c150 at 10 mm, γ_s 3, γ_c 1, fire load 1.00 at the given time
 // (list position): the 30 min class has ω past 1/0.59, the 120 min class does not.
 void thinSlabInFire(liittolev& m, mitoitus& s, int fireTime)
@@ -94,6 +102,44 @@ const OutOfRangeCase cases[] = {
      {{"Label2", 4, " 4277"}, {"stPnl", 0, "Ready"}}},
     {"theSpansOwnFireClassStopsTheRun", false, {"3000"},
      [](liittolev& m, mitoitus& s) { thinSlabInFire(m, s, 1); }, {span1CannotBeCalculated}, nullptr, false, {}},
+
+    // Given creep 0.1 and shrinkage 2 with bars 12c150: ω 1.47, the cracked
+    // stiffness and the deflection span below zero.
+    {"stiffnessBelowZero", false, {"3000"},
+     [](liittolev& m, mitoitus& s) {
+         m.maaritaviruma.setValue(1);
+         m.viruma.setText("0.1");
+         m.kutistuma.setText("2");
+         m.lisäteräs.setText("500");
+         s.laatanpaksuus(0).setListIndex(0);
+         s.kenttänimi(0).setListIndex(5);
+     },
+     {span1CannotBeCalculated}, nullptr, false, {}},
+    // The same section with computed creep: every value above zero, but ω past
+    // the top of ω (1 − 0.59 ω).
+    {"overReinforcedSpan", false, {"3000"},
+     [](liittolev& m, mitoitus& s) {
+         m.lisäteräs.setText("500");
+         s.laatanpaksuus(0).setListIndex(0);
+         s.kenttänimi(0).setListIndex(5);
+     },
+     {span1CannotBeCalculated}, nullptr, false, {}},
+    {"shearResistanceBelowZero", false, {"3000"},
+     [](liittolev& m, mitoitus& s) {
+         milderMaterials(m);
+         typedSlab(s, "2000");
+     },
+     {span1CannotBeCalculated}, nullptr, false, {}},
+    // The run stops at the span that cannot be calculated, after the boxes of
+    // the spans before it: span 1's ratio warning (support bars 12c175), then
+    // span 2 with bars 16c175 past the top of ω (1 − 0.59 ω).
+    {"secondSpanCannotBeCalculated", true, {"1500", "1500"},
+     [](liittolev&, mitoitus& s) {
+         s.laatanpaksuus(0).setListIndex(0);
+         s.tukinimi(0).setListIndex(5);
+         s.kenttänimi(1).setListIndex(5);
+     },
+     {{1061, " 1.", 0}, {1063, "2.", 1022}}, nullptr, false, {}},
 };
 
 class OutOfRangeProjects : public ResultsTest, public ::testing::WithParamInterface<OutOfRangeCase> {
