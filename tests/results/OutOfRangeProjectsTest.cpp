@@ -78,6 +78,8 @@ void thinSlabInFire(liittolev& m, mitoitus& s, int fireTime)
     s.palokuorma(0).setText("1.00");
 }
 
+plat::Control& firstThickness(liittolev&, mitoitus& s) { return s.laatanpaksuus(0); }
+
 const OutOfRangeCase cases[] = {
     // Support bars 16c150 over a 100 mm slab: ω_s past 1/0.59. The bars add
     // nothing; the inner reaction is that of two simply supported spans.
@@ -96,6 +98,26 @@ const OutOfRangeCase cases[] = {
      },
      {allSpansOk}, nullptr, true,
      {{"tukivoima", 0, "4.25 kN/m"}, {"tukivoima", 1, "8.50"}, {"tukivoima", 2, "4.25"}}},
+
+    {"slabOnItsSheetProfile93", true, {"3000"},
+     [](liittolev& m, mitoitus& s) {
+         milderMaterials(m);
+         typedSlab(s, "80");
+     },
+     {{1066, "", 1022}}, firstThickness, false, {}},
+    {"slabAtTheSheetHeightProfile45", false, {"3000"}, [](liittolev&, mitoitus& s) { typedSlab(s, "45"); },
+     {{1066, "", 1022}}, firstThickness, false, {}},
+    // Check 2 of span 2 comes before check 3 of span 2 and after every check of span 1.
+    {"slabOnItsSheetInItsPlaceInTheOrder", false, {"3000", "3000"},
+     [](liittolev&, mitoitus& s) {
+         s.samatChk(mitoitus::ThicknessRow).setValue(0);
+         s.laatanpaksuus(1).setText("30");
+         s.samatChk(mitoitus::LiveLoadRow).setValue(0);
+         s.hyötykuorma(1).setText("x");
+     },
+     {{1066, "", 1022}}, [](liittolev&, mitoitus& s) -> plat::Control& { return s.laatanpaksuus(1); }, false, {}},
+    {"slabJustAboveTheSheet", false, {"3000"}, [](liittolev&, mitoitus& s) { typedSlab(s, "46"); },
+     {span1CannotBeCalculated}, nullptr, false, {}},
 
     {"fireClassOtherThanTheSpansStopsNothing", false, {"3000"},
      [](liittolev& m, mitoitus& s) { thinSlabInFire(m, s, 4); }, {allSpansOk}, nullptr, true,
