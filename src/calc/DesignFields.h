@@ -88,6 +88,7 @@ enum class Field {
     lisäteräsvarmuus,
     betoninvarmuus,
     Tartuntavarmuus,
+    maaritaviruma,
 };
 
 }  // namespace calc

@@ -162,6 +162,9 @@ const OutOfRangeCase cases[] = {
          s.kenttänimi(1).setListIndex(5);
      },
      {{1061, " 1.", 0}, {1063, "2.", 1022}}, nullptr, false, {}},
+
+    {"creepOfAVeryThickSlab", false, {"3000"}, [](liittolev&, mitoitus& s) { typedSlab(s, "3000"); },
+     {{1067, "", 1022}}, [](liittolev& m, mitoitus&) -> plat::Control& { return m.maaritaviruma; }, false, {}},
 };
 
 class OutOfRangeProjects : public ResultsTest, public ::testing::WithParamInterface<OutOfRangeCase> {
