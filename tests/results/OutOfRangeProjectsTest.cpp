@@ -107,7 +107,7 @@ const OutOfRangeCase cases[] = {
      {{1066, "", 1022}}, firstThickness, false, {}},
     {"slabAtTheSheetHeightProfile45", false, {"3000"}, [](liittolev&, mitoitus& s) { typedSlab(s, "45"); },
      {{1066, "", 1022}}, firstThickness, false, {}},
-    // Check 2 of span 2 comes before check 3 of span 2 and after every check of span 1.
+    // The thickness of span 2 is checked before its live load.
     {"slabOnItsSheetInItsPlaceInTheOrder", false, {"3000", "3000"},
      [](liittolev&, mitoitus& s) {
          s.samatChk(mitoitus::ThicknessRow).setValue(0);
@@ -116,6 +116,7 @@ const OutOfRangeCase cases[] = {
          s.hyötykuorma(1).setText("x");
      },
      {{1066, "", 1022}}, [](liittolev&, mitoitus& s) -> plat::Control& { return s.laatanpaksuus(1); }, false, {}},
+    // 46 mm passes the check; its section then lies past the top of ω (1 − 0.59 ω).
     {"slabJustAboveTheSheet", false, {"3000"}, [](liittolev&, mitoitus& s) { typedSlab(s, "46"); },
      {span1CannotBeCalculated}, nullptr, false, {}},
 
