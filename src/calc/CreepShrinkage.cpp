@@ -5,6 +5,13 @@
 
 namespace calc {
 
+namespace {
+
+// The least final creep coefficient (-) and final shrinkage (‰) of a run.
+constexpr double kLeastCreepShrinkage = 0.1;
+
+}  // namespace
+
 double PowerOf(double x, double y)
 {
     return plat::checkedExp(y * plat::checkedLog(x));
@@ -22,12 +29,12 @@ CreepShrinkageResult DetermineCreepShrinkage(GeneralFields& general, const SpanF
         const auto creep = plat::parseNumber(general.viruma);
         if (!creep)
             return stop(1052, kErroneousValueTitle);
-        if (*creep < 0.1)
+        if (*creep < kLeastCreepShrinkage)
             return stop(1050, 0);
         const auto shrinkage = plat::parseNumber(general.kutistuma);
         if (!shrinkage)
             return stop(1052, kErroneousValueTitle);
-        if (*shrinkage < 0.1)
+        if (*shrinkage < kLeastCreepShrinkage)
             return stop(1051, 0);
         result.proceed = 1;
         return result;
@@ -44,11 +51,21 @@ CreepShrinkageResult DetermineCreepShrinkage(GeneralFields& general, const SpanF
     const double creep = kt * kRH * thicknessTerm;
     const double shrinkage = PowerOf(50 / rh, 1.25) * (0.63 - 0.00022 * h);
 
+    // Held to the least values a designer may give, as the run will read them.
+    std::string creepText = plat::format(creep, "Fixed");
+    std::string shrinkageText = plat::format(shrinkage, "Fixed");
+    if (plat::parseNumber(creepText).value_or(0) < kLeastCreepShrinkage ||
+        plat::parseNumber(shrinkageText).value_or(0) < kLeastCreepShrinkage) {
+        result.message = makeMessage(texts, 1067, kErroneousValueTitle);
+        result.failure = InputFailure{1067, Field::maaritaviruma, -1};
+        return result;
+    }
+
     result.finalShrinkage = shrinkage;
-    general.viruma = plat::format(creep, "Fixed");
-    general.kutistuma = plat::format(shrinkage, "Fixed");
-    result.creepText = general.viruma;
-    result.shrinkageText = general.kutistuma;
+    general.viruma = creepText;
+    general.kutistuma = shrinkageText;
+    result.creepText = std::move(creepText);
+    result.shrinkageText = std::move(shrinkageText);
     result.proceed = 1;
     return result;
 }

@@ -2,9 +2,12 @@
 // The final creep coefficient and final shrinkage of a design run: the
 // designer's values, checked, or values computed from the age at loading, the
 // humidity and the slab thickness of span 1, written into the two fields with
-// two decimals so that the calculation uses them exactly as shown.
+// two decimals so that the calculation uses them exactly as shown. A computed
+// value below the least one a designer may give (a very thick slab) stops the
+// run, and the designer is asked to give the two values.
 #include "calc/DesignFields.h"
 #include "calc/DesignMessage.h"
+#include "calc/InputCheck.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +17,7 @@ namespace calc {
 struct CreepShrinkageResult {
     short proceed = 0;                       // -, 1: the run continues, 0: it stops
     std::optional<DesignMessage> message;    // the box to show when it stops
+    std::optional<InputFailure> failure;     // the field to focus when it stops, if any
     // On the computing path, the new texts of `viruma` and `kutistuma` (already
     // in the record); the caller writes them into the two fields.
     std::optional<std::string> creepText;

@@ -40,6 +40,48 @@ double continuityRoot(double moment, double span, double load)
 // the simply supported one instead of getting shorter for more bars.
 double supportMomentInFire(double moment) { return std::max(0.0, moment); }
 
+// The hogging resistance of support bars. With so many bars that their
+// μ = ω (1 − 0.59 ω) turns below zero (ω past 1 / 0.59; past 2 in the far
+// support's ω (1 − 0.5 ω)) the resistance comes out below zero: the bars then
+// add nothing, so the spans stay as long as the simply supported ones and no
+// moment takes from or adds to the support reactions.
+double hoggingResistance(double moment) { return std::max(0.0, moment); }
+
+// Runs `classStep` for the fire classes 0 to 3 (30 to 120 min). Only the
+// span's own class reaches the chart: a value that cannot be computed in any
+// other class leaves that class's records as far as they came and stops
+// nothing.
+template <class Step>
+void forEachFireClass(short ownClass, Step&& classStep)
+{
+    for (int f = 0; f < 4; ++f) {
+        try {
+            classStep(f);
+        } catch (const plat::RuntimeError&) {
+            if (f == ownClass)
+                throw;
+        }
+    }
+}
+
+// A stiffness, resistance or admissible span of a span. One that comes out
+// at zero or below means nothing: the span cannot be calculated.
+double positive(double x)
+{
+    if (!(x > 0))
+        throw plat::RuntimeError(plat::RuntimeError::InvalidCall);
+    return x;
+}
+
+// The ω of a span section. Past the top of μ = ω (1 − 0.59 ω) more bars would
+// give a smaller resistance: such a section cannot be calculated.
+double usefulOmega(double omega)
+{
+    if (omega > kLargestUsefulOmega)
+        throw plat::RuntimeError(plat::RuntimeError::InvalidCall);
+    return omega;
+}
+
 // Message 1063 for a span (1-based) whose values cannot be computed.
 DesignMessage cannotCalculate(const TextSource& texts, int spanNumber)
 {
@@ -226,14 +268,14 @@ void DesignCalculation::bendingAndDeflection(int i)
     const double thinSlabFactor = h < p.thinSlabLimit ? p.thinSlabFactor : 1.0;
     const double Fp = thinSlabFactor * fyd * Ap;
     const double sheetOmega = checkedDiv(Fp, b * heq * fcd);
-    const double omega = sheetOmega + checkedDiv(As * fsd, b * ds * fcd);
+    const double omega = usefulOmega(sheetOmega + checkedDiv(As * fsd, b * ds * fcd));
     checks.spanOmega[i] = omega;
     checks.sheetOmega[i] = sheetOmega;
     const double d = checkedDiv(heq * Ap * fyd + ds * As * fsd, As * fsd + fyd * Ap);
     section.effectiveDepth[i] = d;
     const double mu = omega * (1 - kStressBlockLever * omega);
     checks.relativeMoment[i] = mu;
-    results.momentResistance[i] = checked(fcd * mu * b * (d / 1000) * (d / 1000));
+    results.momentResistance[i] = positive(checked(fcd * mu * b * (d / 1000) * (d / 1000)));
     checks.sheetMomentShare[i] = checkedDiv(fyd * Ap * heq, fyd * Ap * heq + As * fsd * ds);
 
     // Stiffness.
@@ -245,12 +287,12 @@ void DesignCalculation::bendingAndDeflection(int i)
     const double C = 1e-9 * heq * heq * heq * b * (kConcreteModulusFactor * checkedLog(fck)) / 12;
     const double steel = heq * heq * Ap + ds * ds * As;
     const double S = 1e-9 * kSteelModulus * steel / 4;
-    checks.uncrackedStiffness[i] = checked(S + C);
-    checks.crackedStiffness[i] =
-        checked(1e-9 * kSteelModulus * steel * (1 - kStressBlockDepth * omega) * (1 - kCrackedLeverArm * omega));
-    results.bendingStiffness[i] = checked(
+    checks.uncrackedStiffness[i] = positive(checked(S + C));
+    checks.crackedStiffness[i] = positive(
+        checked(1e-9 * kSteelModulus * steel * (1 - kStressBlockDepth * omega) * (1 - kCrackedLeverArm * omega)));
+    results.bendingStiffness[i] = positive(checked(
         (checks.crackedStiffness[i] + checks.uncrackedStiffness[i]) * checkedDiv(1, Klt) * 0.5 +
-        p.stiffnessTerm * (t / kReferenceSheetThickness) * (fyp / kReferenceYieldStrength));
+        p.stiffnessTerm * (t / kReferenceSheetThickness) * (fyp / kReferenceYieldStrength)));
     const double dm = d / 1000;
     checks.relativeStiffness[i] = checkedDiv(results.bendingStiffness[i], fcd * b * dm * dm * dm);
 
@@ -262,9 +304,9 @@ void DesignCalculation::bendingAndDeflection(int i)
         const double m = ratio * ratio;
         const double Ldelta = checkedDiv(d * kDeflectionCoefficient * checks.relativeStiffness[i], m * a * rs * mu);
         const double next = (Lk + Ldelta) / 2;
-        checks.bendingSpan[i] = checked(LM);
+        checks.bendingSpan[i] = positive(checked(LM));
         checks.momentUtilisation[i] = checked(m);
-        checks.deflectionSpan[i] = checked(Ldelta);
+        checks.deflectionSpan[i] = positive(checked(Ldelta));
         if (std::fabs(next - Ldelta) <= kDeflectionTolerance)
             break;
         if (step >= kDeflectionIterationLimit)
@@ -292,9 +334,9 @@ void DesignCalculation::shearAndBond(int i)
         rho = kShearRhoLimit;
     const double k = kShearSizeBase - heq / 1000;
     const double fctk = kTensileStrengthFactor * checkedPow(fck, kShearExponent);
-    results.shearResistance[i] = checkedDiv(
-        fctk * d * (kShearStrengthFactor * k * (kShearRhoBase + kShearRhoFactor * rho) * bw), in.concretePartialFactor);
-    checks.shearSpan[i] = checkedDiv(results.shearResistance[i], pd * 0.5);
+    results.shearResistance[i] = positive(checkedDiv(
+        fctk * d * (kShearStrengthFactor * k * (kShearRhoBase + kShearRhoFactor * rho) * bw), in.concretePartialFactor));
+    checks.shearSpan[i] = positive(checkedDiv(results.shearResistance[i], pd * 0.5));
 
     // Bond.
     const double v = p.bondBase * 4 * kBondReferenceCore * section.sheetDesignStrength[i] * 0.001;
@@ -303,9 +345,9 @@ void DesignCalculation::shearAndBond(int i)
     const double shortening = 1 - kStressBlockLever * checks.sheetOmega[i];
     if (in.bondLengthsGiven)
         results.bondLimitedSpan[i] =
-            checkedSqrt(checkedDiv(F * section.givenBondLength[i] * heq * shortening, D));
+            positive(checkedSqrt(checkedDiv(F * section.givenBondLength[i] * heq * shortening, D)));
     else
-        results.bondLimitedSpan[i] = checkedDiv(F * kBondShearLength * heq * shortening, D);
+        results.bondLimitedSpan[i] = positive(checkedDiv(F * kBondShearLength * heq * shortening, D));
 }
 
 void DesignCalculation::fireSimplySupported(int i)
@@ -321,7 +363,7 @@ void DesignCalculation::fireSimplySupported(int i)
     const double As = section.spanBarArea[i];
     const double b = section.stripWidth[i];
     const double heq = section.equivalentThickness[i];
-    for (int f = 0; f < 4; ++f) {
+    forEachFireClass(section.fireClass[i], [&](int f) {
         const int x = fireIndex(i, f);
         section.spanBarDepth[i] = checked(h - kFireSpanBarDistance);
         const double ds = section.spanBarDepth[i];
@@ -344,7 +386,7 @@ void DesignCalculation::fireSimplySupported(int i)
         fire.fireRelativeMoment[x] = checked(omega * (1 - kStressBlockLever * omega));
         const double root = checkedSqrt(checkedDiv(fire.fireRelativeMoment[x] * 8 * b * fc, fire.fireTotalLoad[x]));
         fire.fireSpan[x] = checked(root * fire.fireEffectiveDepth[x]);
-    }
+    });
 }
 
 double DesignCalculation::fireCompressionDepth(int f, double area) const
@@ -415,8 +457,9 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, const TextS
     const double muS = omegaS * (1 - kStressBlockLever * omegaS);
     checks.supportRelativeMoment[i] = muS;
     const double depth = 1e-3 * barDepth;
-    const double Mhog = depth * depth * (p.resistanceWidthSlope * x + p.compressionWidthBase) * muS * fcd;
-    results.supportMomentResistance[i] = checked(Mhog);
+    const double Mhog =
+        hoggingResistance(checked(depth * depth * (p.resistanceWidthSlope * x + p.compressionWidthBase) * muS * fcd));
+    results.supportMomentResistance[i] = Mhog;
 
     // Ratio of the hogging to the sagging resistance.
     const double MRd = results.momentResistance[i];
@@ -458,11 +501,13 @@ void DesignCalculation::supportStep(int i, int side, SideValues& sv, const TextS
     checks.innerShearFactor[i] = checked(1 - kShearContinuityFactor * std::fabs(sv.r0 - sv.r1));
 
     // Continuous spans.
-    checks.continuousBendingSpan[i] = checked(checks.bendingContinuityFactor[i] * checks.bendingSpan[i]);
-    checks.continuousDeflectionSpan[i] = checked(checks.deflectionContinuityFactor[i] * checks.deflectionSpan[i]);
+    checks.continuousBendingSpan[i] = positive(checked(checks.bendingContinuityFactor[i] * checks.bendingSpan[i]));
+    checks.continuousDeflectionSpan[i] =
+        positive(checked(checks.deflectionContinuityFactor[i] * checks.deflectionSpan[i]));
     checks.endShearSpan[i] = checked(checks.endShearFactor[i] * checks.shearSpan[i]);
     checks.innerShearSpan[i] = checked(checks.innerShearFactor[i] * checks.shearSpan[i]);
-    checks.continuousBondSpan[i] = checked(checks.bendingContinuityFactor[i] * results.bondLimitedSpan[i]);
+    positive(i > 0 && i < n_ - 1 ? checks.innerShearSpan[i] : checks.endShearSpan[i]);   // the one the chart takes
+    checks.continuousBondSpan[i] = positive(checked(checks.bendingContinuityFactor[i] * results.bondLimitedSpan[i]));
 
     // Support reactions.
     const double V = L * pd / 2;
@@ -504,16 +549,16 @@ double DesignCalculation::ComputeInnerSupportMoment(int i, int side, short sheet
     const double fcd = section.concreteDesignStrength[i];
     const double omega = checkedDiv(A * fsd, ribWidthRatio * d * b * fcd);
     const double mu = omega * (1 - kFarSupportLever * omega);
-    const double result = checked((1e-3 * d) * (1e-3 * d) * ribWidthRatio * b * mu * fcd);
+    const double result = hoggingResistance(checked((1e-3 * d) * (1e-3 * d) * ribWidthRatio * b * mu * fcd));
     if (section.fireClass[i] >= 0) {
-        for (int f = 0; f < 4; ++f) {
+        forEachFireClass(section.fireClass[i], [&](int f) {
             const int x = fireIndex(i, f);
             const double area = checkedDiv(fire.fireSupportBarStrength[x] * A, fire.fireConcreteStrength[x]);
             const double y = fireCompressionDepth(f, area);
             const double centroid = y * fireTables.centroidFactor[f] + fireTables.centroidOffset[f];
             *fireMoments[f] = supportMomentInFire(
                 checked(1e-6 * (heq - centroid - kFireLeverArmDeduction) * fire.fireSupportBarStrength[x] * A));
-        }
+        });
     }
     return result;
 }
@@ -524,11 +569,11 @@ void DesignCalculation::fireWithSupportBars(int i, int side)
         return;
     const double Ass = section.supportBarArea[i];
     const double heq = section.equivalentThickness[i];
-    for (int f = 0; f < 4; ++f) {
+    forEachFireClass(section.fireClass[i], [&](int f) {
         const int x = fireIndex(i, f);
         if (Ass <= 0) {
             fire.continuousFireSpan[x] = fire.fireSpan[x];
-            continue;
+            return;
         }
         const double fsb = fire.fireSupportBarStrength[x];
         fire.fireCompressionArea[x] = checkedDiv(fsb * Ass, fire.fireConcreteStrength[x]);
@@ -551,7 +596,7 @@ void DesignCalculation::fireWithSupportBars(int i, int side)
             const double r = continuityRoot(sumM, Lfi, pfi);
             fire.continuousFireSpan[x] = checked((checkedDiv((r - 1) * Mfi, sumM) + 1) * Lfi);
         }
-    }
+    });
 }
 
 void DesignCalculation::chartValues(int i, int pass, int side, double& simpleShearSpan)

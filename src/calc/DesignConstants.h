@@ -18,6 +18,7 @@ inline constexpr double kReferenceYieldStrength = 350;    // N/mm², f_yp of the
 // Rectangular stress block of the composite section.
 inline constexpr double kStressBlockDepth = 1.1765;    // -, 1/0.85: compression depth x = 1.1765 · ω · d
 inline constexpr double kStressBlockLever = 0.59;      // -, μ = ω (1 − 0.59 ω): half the block depth, 0.5/0.85
+inline constexpr double kLargestUsefulOmega = 1 / (2 * kStressBlockLever);   // -, about 0.847: ω at the top of μ
 inline constexpr double kCrackedLeverArm = 0.392;      // -, a third of 1/0.85: cracked lever arm d − x/3
 inline constexpr double kFarSupportLever = 0.5;        // -, μ = ω (1 − 0.5 ω) of the far support on its fixed width
 

@@ -96,6 +96,7 @@ enum class Field {
     lisäteräsvarmuus,
     betoninvarmuus,
     Tartuntavarmuus,
+    maaritaviruma,
 };
 
 }  // namespace calc

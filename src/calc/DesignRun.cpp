@@ -16,6 +16,7 @@ DesignRunStart StartDesignRun(DesignFields& fields, const TextSource& texts)
     start.creepText = std::move(creep.creepText);
     start.shrinkageText = std::move(creep.shrinkageText);
     start.message = std::move(creep.message);
+    start.failure = std::move(creep.failure);
     start.proceed = creep.proceed >= 1;
     return start;
 }

@@ -24,7 +24,7 @@ namespace calc {
 struct DesignRunStart {
     bool proceed = false;
     std::optional<DesignMessage> message;      // the one box to show when the run stops
-    std::optional<InputFailure> failure;       // the field to focus when an input check failed
+    std::optional<InputFailure> failure;       // the field to focus when a check failed, if any
     std::vector<int> shareSetToZero;           // spans whose empty long-term share became "0"
     std::optional<std::string> creepText;      // computed texts for viruma and kutistuma
     std::optional<std::string> shrinkageText;

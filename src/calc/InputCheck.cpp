@@ -1,5 +1,6 @@
 #include "calc/InputCheck.h"
 
+#include "calc/SheetProfile.h"
 #include "platform/locale/Format.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ bool within(const std::string& text, double low, double high)
     return valid(text, [low, high](double v) { return v >= low && v <= high; });
 }
 
-std::optional<InputFailure> checkSpan(SpanFields& span, int i, bool bondLengthsGiven,
+std::optional<InputFailure> checkSpan(SpanFields& span, int i, double sheetHeight, bool bondLengthsGiven,
                                       std::vector<int>& shareSetToZero)
 {
     auto fail = [i](int offset, Field f) { return InputFailure{offset, f, i}; };
@@ -44,6 +45,9 @@ std::optional<InputFailure> checkSpan(SpanFields& span, int i, bool bondLengthsG
         return fail(1024, Field::jannemitta);
     if (!atLeast(span.laatanpaksuus, 1))
         return fail(1025, Field::laatanpaksuus);
+    // The concrete must reach above the sheet's ribs.
+    if (!valid(span.laatanpaksuus, [sheetHeight](double v) { return v > sheetHeight; }))
+        return fail(1066, Field::laatanpaksuus);
     if (!atLeast(span.hyötykuorma, 0))
         return fail(1026, Field::hyötykuorma);
     if (span.pitkäaikaisosuus.empty()) {
@@ -98,8 +102,9 @@ InputCheckResult CheckDesignInputs(DesignFields& fields)
     InputCheckResult result;
     const bool bondLengthsGiven = fields.muuta == 1;
     const int n = fields.spanCount;
+    const double sheetHeight = sheetProfileConstants(fields.general.sheetProfile).height;
     for (int i = 0; i < n && i < kMaxSpans; ++i) {
-        result.failure = checkSpan(fields.spans[i], i, bondLengthsGiven, result.shareSetToZero);
+        result.failure = checkSpan(fields.spans[i], i, sheetHeight, bondLengthsGiven, result.shareSetToZero);
         if (result.failure)
             return result;
     }

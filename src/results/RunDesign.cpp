@@ -39,6 +39,7 @@ plat::Control& failingControl(Program& p, const calc::InputFailure& failure)
     case Field::lisäteräsvarmuus: return m.lisäteräsvarmuus;
     case Field::betoninvarmuus: return m.betoninvarmuus;
     case Field::Tartuntavarmuus: return m.Tartuntavarmuus;
+    case Field::maaritaviruma: return m.maaritaviruma;
     }
     return s.jannemitta(0);
 }

@@ -48,7 +48,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputedCase{"50", "28", "150", "2.50", "0.60"},
                       // 0.63 - 0.00022 h = 0.575 exactly in decimal: shown as 0.58
                       ComputedCase{"50", "28", "250", "2.39", "0.58"},
-                      ComputedCase{"50", "7", "200", "3.16", "0.59"}));
+                      ComputedCase{"50", "7", "200", "3.16", "0.59"},
+                      // 2.66 - 2.563 = 0.097: shown as 0.10, the least value a designer may give
+                      ComputedCase{"50", "28", "2330", "0.10", "0.12"}));
+
+// A computed value that would be shown below 0.1 stops the run with its own
+// message, the focus on the give-values box, and nothing written.
+TEST(CreepShrinkage, AComputedValueBelowTheLeastGivenOneStops)
+{
+    const std::pair<const char*, const char*> humidityAndThickness[] = {
+        {"50", "2340"},   // creep 2.66 - 2.574 = 0.086
+        {"80", "2200"},   // shrinkage 0.556 x 0.146 = 0.081, creep 0.16
+    };
+    for (auto [humidity, thickness] : humidityAndThickness) {
+        SCOPED_TRACE(thickness);
+        GeneralFields g = workedProject().general;
+        g.maaritaviruma = 0;
+        g.viruma = "9.99";
+        g.kutistuma = "";
+        g.suhtkosteus = humidity;
+        SpanFields first = workedSpan();
+        first.laatanpaksuus = thickness;
+        const CreepShrinkageResult r = DetermineCreepShrinkage(g, first, offsetText);
+        EXPECT_EQ(r.proceed, 0);
+        ASSERT_TRUE(r.message.has_value());
+        EXPECT_EQ(r.message->prompt, offsetText(1067));
+        EXPECT_EQ(r.message->title, offsetText(1022));
+        EXPECT_EQ(r.failure, (InputFailure{1067, Field::maaritaviruma, -1}));
+        EXPECT_EQ(g.viruma, "9.99");
+        EXPECT_EQ(g.kutistuma, "");
+        EXPECT_FALSE(r.creepText.has_value());
+        EXPECT_FALSE(r.shrinkageText.has_value());
+    }
+}
 
 TEST(CreepShrinkage, OnlyTheFirstSpanThicknessEnters)
 {

@@ -101,8 +101,8 @@ TEST_F(ResultsWindow, ASpanThatCannotBeCalculatedLeavesNoCommandOfTheLastRunOn)
     expectBox(english(1042));
     calculate();
     ASSERT_EQ(resistances(), std::vector<bool>(3, true));
-    // A 20 mm slab leaves no concrete: the run stops in span 1.
-    spans().laatanpaksuus(0).setText("20");
+    // A 2000 mm slab has a shear resistance below zero: the run stops in span 1.
+    spans().laatanpaksuus(0).setText("2000");
     expectBox(english(1063) + "1.");
     calculate();
     tulokset& r = results();

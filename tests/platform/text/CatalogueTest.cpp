@@ -36,9 +36,10 @@ std::set<int> offsetsInUse()
 }
 
 // Looked up by the about box and its address card, and by the design run's messages
-// for a span that cannot be calculated, for a sheet that no prop spacing carries
-// and for a run stopped by an unexpected error.
-const int kFurtherOffsets[] = {461, 875, 877, 1063, 1064, 1065};
+// for a span that cannot be calculated, for a sheet that no prop spacing carries,
+// for a run stopped by an unexpected error, for a slab not thicker than its sheet
+// and for creep and shrinkage that cannot be computed.
+const int kFurtherOffsets[] = {461, 875, 877, 1063, 1064, 1065, 1066, 1067};
 
 std::set<int> expectedOffsets(int base)
 {
@@ -80,7 +81,7 @@ TEST(Catalogue, EveryBlockHoldsExactlyTheOffsetsInUse)
     for (int base : kBases) {
         SCOPED_TRACE(base);
         EXPECT_EQ(blocks[base], expectedOffsets(base));
-        EXPECT_EQ(blocks[base].size(), base == 1 ? 322u : 321u);  // 316 or 315 in use, plus six
+        EXPECT_EQ(blocks[base].size(), base == 1 ? 324u : 323u);  // 316 or 315 in use, plus eight
         for (int offset : expectedOffsets(base)) {
             SCOPED_TRACE(offset);
             EXPECT_NO_THROW(text(base, offset));
@@ -170,7 +171,7 @@ TEST(Catalogue, JoinedTextsStayJoinedInEveryLanguage)
 
 TEST(Catalogue, SwedishAndGermanKeepTheEnglishRunMessages)
 {
-    for (int offset = 1000; offset <= 1065; ++offset) {
+    for (int offset = 1000; offset <= 1067; ++offset) {
         if (!contains(5000 + offset))
             continue;
         for (int base : {9, 13}) {
@@ -181,9 +182,8 @@ TEST(Catalogue, SwedishAndGermanKeepTheEnglishRunMessages)
                 EXPECT_EQ(text(base, offset), text(5, offset));
         }
     }
-    EXPECT_NE(text(1, 1063), text(5, 1063));
-    EXPECT_NE(text(1, 1064), text(5, 1064));
-    EXPECT_NE(text(1, 1065), text(5, 1065));
+    for (int offset = 1063; offset <= 1067; ++offset)
+        EXPECT_NE(text(1, offset), text(5, offset)) << offset;
 }
 
 // The calculation reads a bar's diameter as the digits before the block's spacing
