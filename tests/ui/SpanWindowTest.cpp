@@ -308,6 +308,45 @@ TEST_F(SpanWindowTest, MoreSpansKeepTheBarsAndGiveTheNewSpanItsDefaults)
         EXPECT_EQ(s.laatanpaksuus(k).listIndex(), 6) << k;
 }
 
+// A column shown again holds span 1's value in every ticked row, as ticking
+// the row gives it; the rows not ticked keep what the column held.
+TEST_F(SpanWindowTest, AColumnShownAgainTakesSpanOneInTheTickedRows)
+{
+    mitoitus& s = startWith(4);
+    ASSERT_TRUE(plat::user::click(s.samatChk(mitoitus::LongTermShareRow)));   // off
+    ASSERT_TRUE(plat::user::replaceText(s.pitkäaikaisosuus(1), "70"));
+    ASSERT_TRUE(plat::user::type(s.jannemitta(1), "5000"));
+    ASSERT_TRUE(plat::user::click(s.muuta));
+    ASSERT_TRUE(plat::user::click(main().aukkoja(0)));
+    ASSERT_TRUE(plat::user::replaceText(s.hyötykuorma(0), "40"));
+    ASSERT_TRUE(plat::user::pick(s.palonkestoaika(0), 0));
+    ASSERT_TRUE(plat::user::pick(s.sallittutaipuma(0), 4));
+    ASSERT_TRUE(plat::user::replaceText(s.pitkäaikaisosuus(0), "50"));
+    ASSERT_TRUE(plat::user::type(s.LCPM(0), "300"));
+    ASSERT_TRUE(plat::user::type(s.jannemitta(0), "6000"));
+
+    ASSERT_TRUE(plat::user::click(main().aukkoja(1)));
+    EXPECT_EQ(s.hyötykuorma(1).text(), "40");
+    EXPECT_EQ(s.palonkestoaika(1).listIndex(), 0);
+    EXPECT_FALSE(s.palokuorma(1).enabled());
+    EXPECT_EQ(s.sallittutaipuma(1).listIndex(), 4);
+    EXPECT_EQ(s.LCPM(1).text(), "300");
+    EXPECT_EQ(s.pitkäaikaisosuus(1).text(), "70");
+    EXPECT_EQ(s.jannemitta(1).text(), "5000");
+    // Columns still hidden are not touched.
+    EXPECT_EQ(s.hyötykuorma(2).text(), "1.50");
+    EXPECT_EQ(s.palonkestoaika(3).listIndex(), 1);
+
+    // Span 2 keeps what it holds when span 3 is shown.
+    ASSERT_TRUE(plat::user::click(s.samatChk(mitoitus::LiveLoadRow)));   // off
+    ASSERT_TRUE(plat::user::replaceText(s.hyötykuorma(1), "7"));
+    ASSERT_TRUE(plat::user::click(main().aukkoja(2)));
+    EXPECT_EQ(s.hyötykuorma(1).text(), "7");
+    EXPECT_EQ(s.hyötykuorma(2).text(), "1.50");
+    EXPECT_EQ(s.palonkestoaika(2).listIndex(), 0);
+    EXPECT_EQ(s.LCPM(2).text(), "300");
+}
+
 TEST_F(SpanWindowTest, EveryTextOfTheWindowComesFromTheCatalogue)
 {
     mitoitus& s = startWith(1);
