@@ -5,6 +5,9 @@
 #include "support/ProgramFixture.h"
 #include "results/tulokset.h"
 
+#include <set>
+#include <vector>
+
 using namespace vm;
 
 class SpanWindowTest : public ProgramTest {
@@ -345,6 +348,39 @@ TEST_F(SpanWindowTest, AColumnShownAgainTakesSpanOneInTheTickedRows)
     EXPECT_EQ(s.hyötykuorma(2).text(), "1.50");
     EXPECT_EQ(s.palonkestoaika(2).listIndex(), 0);
     EXPECT_EQ(s.LCPM(2).text(), "300");
+}
+
+// With one span the same-for-all column lies beyond the window's edge and the
+// frames of the other spans are parked there: Tab passes over them.
+TEST_F(SpanWindowTest, TabStopsOnlyOnControlsInView)
+{
+    const auto stops = [this](mitoitus& s) {
+        std::set<plat::Control*> visited;
+        EXPECT_TRUE(plat::user::focus(s.jannemitta(0)));
+        for (int i = 0; i < 60; ++i) {
+            EXPECT_TRUE(plat::user::pressKey(s, plat::Key::Tab));
+            visited.insert(s.activeControl());
+        }
+        return visited;
+    };
+    mitoitus& s = startWith(1);
+    const std::set<plat::Control*> one = stops(s);
+    for (int r = 0; r < 9; ++r)
+        EXPECT_EQ(one.count(&s.samatChk(r)), 0u) << r;
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_EQ(one.count(&s.kenttäteräs(k)), 0u) << k;
+        EXPECT_EQ(one.count(&s.tukinimi(k - 1)), 0u) << k;
+    }
+    for (plat::Control* c : std::vector<plat::Control*>{&s.jannemitta(0), &s.palonkestoaika(0), &s.muuta,
+                                                        &s.kenttäteräs(0), &s.kenttänimi(0), &s.kenttäsijainti,
+                                                        &s.Command3D1})
+        EXPECT_EQ(one.count(c), 1u);
+
+    ASSERT_TRUE(plat::user::click(main().aukkoja(3)));
+    const std::set<plat::Control*> four = stops(s);
+    for (plat::Control* c : std::vector<plat::Control*>{&s.samatChk(0), &s.samatChk(7), &s.kenttäteräs(3),
+                                                        &s.tukinimi(2), &s.jannemitta(3)})
+        EXPECT_EQ(four.count(c), 1u);
 }
 
 TEST_F(SpanWindowTest, EveryTextOfTheWindowComesFromTheCatalogue)

@@ -252,6 +252,7 @@ public:
     bool effectivelyVisible() const override { return Control::effectivelyVisible(); }
     bool effectivelyEnabled() const override { return Control::effectivelyEnabled(); }
     Font effectiveFont() const override { return font(); }
+    Area shownPart(const Area& area) const override;
 };
 
 // A frame with its caption in the border.
@@ -411,6 +412,7 @@ public:
     bool effectivelyVisible() const override;
     bool effectivelyEnabled() const override;
     Font effectiveFont() const override;
+    Area shownPart(const Area& area) const override;
 
 private:
     TabControl& owner_;
