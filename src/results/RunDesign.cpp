@@ -1,6 +1,7 @@
 #include "results/RunDesign.h"
 
 #include "calc/DesignRun.h"
+#include "results/ChartTexts.h"
 #include "results/tulokset.h"
 #include "ui/Menus.h"
 #include "program/Program.h"
@@ -151,6 +152,7 @@ void designRun(Program& p)
     results.LayoutResultsChart();
     if (!p.calculation.CalculateAllSpans(fields, results, texts))
         return;
+    FitChartTexts(results);
     results.setCaption(p.Text(903) + p.ProjectTitle());
     results.show();
     results.setFocus();
