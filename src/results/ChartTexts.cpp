@@ -11,6 +11,7 @@
 #include "program/Program.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,8 +37,32 @@ bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 // window is hidden while the chart is filled).
 bool shows(const plat::Label& label) { return label.visible() && !isBlank(label.caption()); }
 
+// The captions measured during one fitting, by label: a label is measured
+// again only when its caption, font, width or alignment has changed.
+struct Measured {
+    std::string caption;
+    plat::Font font;
+    double width;
+    plat::Alignment alignment;
+    Area area;
+};
+std::map<const plat::Label*, Measured>* measured = nullptr;
+
+Area captionOf(const plat::Label& label)
+{
+    if (!measured)
+        return plat::captionArea(label);
+    const auto found = measured->find(&label);
+    if (found != measured->end() && found->second.caption == label.caption() && found->second.font == label.font() &&
+        found->second.width == label.width() && found->second.alignment == label.alignment())
+        return found->second.area;
+    const Area area = plat::captionArea(label);
+    (*measured)[&label] = {label.caption(), label.font(), label.width(), label.alignment(), area};
+    return area;
+}
+
 // A label's text in the coordinates of its container.
-Area inkOf(const plat::Label& label) { return plat::captionArea(label).movedBy(label.left(), label.top()); }
+Area inkOf(const plat::Label& label) { return captionOf(label).movedBy(label.left(), label.top()); }
 
 Area boxOf(const plat::Control& c) { return {c.left(), c.top(), c.left() + c.width(), c.top() + c.height()}; }
 
@@ -539,7 +564,7 @@ void growShortLabels(tulokset& w)
         auto* label = dynamic_cast<plat::Label*>(control);
         if (!label || !shows(*label))
             continue;
-        const double needed = plat::captionArea(*label).bottom;
+        const double needed = captionOf(*label).bottom;
         if (needed > label->height())
             label->setHeight(needed);
     }
@@ -593,6 +618,11 @@ void FitChartTexts(tulokset& w)
     const int n = w.program().spanCount;
     if (n < 1 || n > 4)
         return;
+    std::map<const plat::Label*, Measured> captions;
+    measured = &captions;
+    struct Done {
+        ~Done() { measured = nullptr; }
+    } done;
     undoLastFitting(w);
     growShortLabels(w);
     const double length = X(w, n) - X(w, 0);
