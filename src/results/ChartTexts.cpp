@@ -523,23 +523,69 @@ void fitValues(tulokset& w, int span, int row, const std::set<const plat::Contro
         hide(*piece);
 }
 
-// The change shown on the blue bar of a criterion in one span.
+// The stretch of a criterion's row in one span that its bars colour: the
+// blue bar and the green bars that join it. Empty when the blue bar is hidden.
+std::pair<double, double> colouredStretch(tulokset& w, int span, int row)
+{
+    const int n = w.program().spanCount;
+    const plat::Shape& blue = w.nollapalkki(5 * span + row);
+    if (!blue.visible())
+        return {0, 0};
+    double left = blue.left();
+    double right = blue.left() + blue.width();
+    for (int side = 0; side < 2; ++side) {
+        if ((side == 0 && span == 0) || (side == 1 && span == n - 1))
+            continue;
+        const plat::Shape& green = w.jatkopalkki1(tulokset::greenBarIndex(span, row, span == 0 ? 0 : side));
+        if (green.visible() && green.left() <= right + 15 && green.left() + green.width() >= left - 15) {
+            left = std::min(left, green.left());
+            right = std::max(right, green.left() + green.width());
+        }
+    }
+    return {left, right};
+}
+
+// The change shown on the blue bar of a criterion in one span, in white: it
+// stays on the bars where it can; on bars too short for it, it stands beside
+// them in the blue of the values.
 void fitChange(tulokset& w, int span, int row, const std::set<const plat::Control*>& band)
 {
-    Piece piece = pieceOf({&w.muutos(5 * span + row)});
+    const int b = 5 * span + row;
+    Piece piece = pieceOf({&w.muutos(b)});
     if (piece.controls.empty())
         return;
     std::vector<Piece*> pieces{&piece};
     const std::vector<Other> others = othersAcross(w, band, bandOf(pieces), false);
     const Ranges held = rangesOf(w, pieces, others);
-    if (fitsAsTheyAre(w, pieces, X(w, span), X(w, span + 1), others) ||
-        pack(pieces, X(w, span) + gap, X(w, span + 1) - gap, held))
+    const auto [barLeft, barRight] = colouredStretch(w, span, row);
+    const double lo = X(w, span) + gap;
+    const double hi = X(w, span + 1) - gap;
+    if (fitsAsTheyAre(w, pieces, std::max(X(w, span), barLeft), std::min(X(w, span + 1), barRight), others))
         return;
-    for (const double points : smallerFonts) {
-        setFontSize(piece, points);
-        if (pack(pieces, X(w, span) + gap, X(w, span + 1) - gap, held))
-            return;
-    }
+    const std::vector<Saved> start = save(pieces);
+    const auto fits = [&](double from, double to, const Ranges& clear) {
+        restore(start, pieces);
+        if (pack(pieces, from, to, clear))
+            return true;
+        for (const double points : smallerFonts) {
+            setFontSize(piece, points);
+            if (pack(pieces, from, to, clear))
+                return true;
+        }
+        return false;
+    };
+    if (fits(std::max(lo, barLeft + 15), std::min(hi, barRight - 15), held))
+        return;
+    Ranges besideBars = held;
+    const int n = w.program().spanCount;
+    for (const plat::Shape* bar : {&w.nollapalkki(b), span > 0 ? &w.jatkopalkki1(tulokset::greenBarIndex(span, row, 0)) : nullptr,
+                                   span < n - 1 ? &w.jatkopalkki1(tulokset::greenBarIndex(span, row, span == 0 ? 0 : 1)) : nullptr})
+        if (bar && bar->visible())
+            besideBars.emplace_back(bar->left() - gap, bar->left() + bar->width() + gap);
+    w.muutos(b).setForeColour(w.Label2(b).foreColour());
+    if (fits(lo, hi, besideBars))
+        return;
+    restore(start, pieces);
     hide(piece);
 }
 
@@ -593,8 +639,8 @@ void fitStatusPanels(tulokset& w)
 }
 
 // Undoes what the previous fitting changed that the chart's layout does not
-// set again: the line of the green and blue values, the fonts, and the changes
-// of a single span, which no layout shows again.
+// set again: the line of the green and blue values, the fonts, the colour of
+// the changes, and the changes of a single span, which no layout shows again.
 void undoLastFitting(tulokset& w)
 {
     for (int b = 0; b < 20; ++b)
@@ -606,6 +652,8 @@ void undoLastFitting(tulokset& w)
         if (auto* label = dynamic_cast<plat::Label*>(control); label && label->hasOwnFont() && label->font().size < font.size &&
                                                               label->font().name == font.name)
             label->setFont(font);
+    for (int b = 0; b < 20; ++b)
+        w.muutos(b).setForeColour(plat::Colour::white());
     if (w.program().spanCount == 1)
         for (int r = 0; r < 5; ++r)
             w.muutos(r).setVisible(true);

@@ -43,6 +43,8 @@ const Mix mixes[] = {
     {"1000 between two 15000", {"15000", "1000", "15000"}, -1, nullptr, 4, 7},
     {"1000 at both ends", {"1000", "15000", "15000", "1000"}, -1, nullptr, 4, 7},
     {"1000 second and last", {"15000", "1000", "15000", "1000"}, 0, "30", 4, 7},
+    {"a span of a tenth of the chart among long ones", {"6000", "2000", "6000", "6000"}, 0, "30", 4, 7},
+    {"a tenth of the chart at each end", {"2000", "8000", "8000", "2000"}, 0, "30", 4, 7},
     {"in Finnish", {"6000", "2000", "2000", "6000"}, 10, nullptr, 4, 2, "1"},
     {"in Swedish", {"6000", "2000", "2000", "6000"}, 0, "30", 4, 7, "9"},
     {"in German", {"6000", "2000", "2000", "6000"}, 10, nullptr, 4, 2, "13"},
@@ -135,6 +137,34 @@ void expectReadable(tulokset& w, const std::string& where)
     }
 }
 
+// The changes in white stand on the bars, where they can be seen.
+void expectChangesOnTheBars(tulokset& w)
+{
+    QWidget* client = plat::qt::windowOf(w)->client();
+    std::vector<QRect> bars;
+    for (int i = 0; i < 30; ++i)
+        for (plat::Shape* bar : {i < 20 ? &w.nollapalkki(i) : nullptr, &w.jatkopalkki1(i)})
+            if (bar && bar->visible()) {
+                QWidget* widget = plat::qt::widgetOf(*bar);
+                bars.emplace_back(widget->mapTo(client, QPoint(0, 0)), widget->size());
+            }
+    for (int i = 0; i < 20; ++i) {
+        plat::Label& change = w.muutos(i);
+        if (!change.visible() || change.caption().find_first_not_of(' ') == std::string::npos ||
+            !(change.foreColour() == plat::Colour::white()))
+            continue;
+        auto* widget = static_cast<QLabel*>(plat::qt::widgetOf(change));
+        const QRect ink = inkOf(*widget).translated(widget->mapTo(client, QPoint(0, 0)));
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const QPoint at(x, ink.center().y());
+            if (std::none_of(bars.begin(), bars.end(), [&](const QRect& bar) { return bar.contains(at); })) {
+                ADD_FAILURE() << "'" << change.caption() << "' leaves its bar at x " << x;
+                break;
+            }
+        }
+    }
+}
+
 void keepImage(tulokset& w, const std::string& name)
 {
     if (const char* folder = std::getenv("VALMORA_CHART_IMAGES"))
@@ -167,7 +197,27 @@ TEST_P(ChartTexts, NoTwoTextsOverlapAndNoneIsCut)
         if (c == ' ' || c == ',')
             c = '-';
     expectReadable(w, "on the screen");
+    expectChangesOnTheBars(w);
     keepImage(w, name);
+    // Nothing is left out of a span of a tenth of the chart or more.
+    const double length = w.viiva(n).x1() - w.viiva(0).x1();
+    for (int k = 0; k < n; ++k) {
+        if (w.viiva(k + 1).x1() - w.viiva(k).x1() < length / 10)
+            continue;
+        std::vector<plat::Label*> texts{&w.jannemitta(k), &w.kentta(k)};
+        for (int r = 0; r < 5; ++r) {
+            texts.push_back(&w.Label2(5 * k + r));
+            texts.push_back(&w.muutos(5 * k + r));
+            for (int side = 0; side < 2; ++side)
+                if ((side == 0 && k > 0) || (side == 1 && k < n - 1))
+                    texts.push_back(&w.Label3(tulokset::greenBarIndex(k, r, k == 0 ? 0 : side)));
+        }
+        for (plat::Label* label : texts) {
+            if (label->caption().find_first_not_of(' ') == std::string::npos)
+                continue;
+            EXPECT_TRUE(label->visible() && label->font().size >= 6) << "span " << k + 1 << ": " << label->caption();
+        }
+    }
 
     SetResultsLayout(*program, 0);
     expectReadable(w, "in the print layout");
