@@ -11,9 +11,11 @@ class tulokset;
 // another, the texts are set apart. A text stays where the layout put it
 // while it fits there; otherwise, in this order of preference, it moves
 // along its row as little as it can, takes a smaller font, or (a green value
-// in a narrow span) goes to the line below its bar. A text that finds no
-// place even so, possible only in a span shorter than a tenth of the chart,
-// is left out. A caption taller than its label makes the label taller.
+// in a narrow span) goes to the line below its bar. A change on a blue bar,
+// white, stays on the bars; where they are too short for it, it stands beside
+// them in the blue of the values. A text that finds no place even so,
+// possible only in a span shorter than a tenth of the chart, is left out. A
+// caption taller than its label makes the label taller.
 // Undoes its own changes of the previous run first, so the chart after it
 // depends on the run alone.
 void FitChartTexts(tulokset& window);
