@@ -73,9 +73,15 @@ Area coverOf(const plat::Label& label)
     return label.backStyle() == plat::BackStyle::Opaque ? boxOf(label) : inkOf(label);
 }
 
-// How far to the front a control of the window stands.
+// How far to the front each control of the window stands, during one fitting.
+std::map<const plat::Control*, size_t>* depths = nullptr;
+
 size_t depthOf(tulokset& w, const plat::Control* control)
 {
+    if (depths) {
+        const auto found = depths->find(control);
+        return found == depths->end() ? w.stacking().size() : found->second;
+    }
     const auto& stacking = w.stacking();
     return static_cast<size_t>(std::find(stacking.begin(), stacking.end(), control) - stacking.begin());
 }
@@ -667,9 +673,17 @@ void FitChartTexts(tulokset& w)
     if (n < 1 || n > 4)
         return;
     std::map<const plat::Label*, Measured> captions;
+    std::map<const plat::Control*, size_t> stacking;
+    for (size_t i = 0; i < w.stacking().size(); ++i)
+        stacking[w.stacking()[i]] = i;
     measured = &captions;
+    depths = &stacking;
     struct Done {
-        ~Done() { measured = nullptr; }
+        ~Done()
+        {
+            measured = nullptr;
+            depths = nullptr;
+        }
     } done;
     undoLastFitting(w);
     growShortLabels(w);
