@@ -3,6 +3,7 @@
 #include "results/tulokset.h"
 #include "program/Program.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -160,6 +161,9 @@ void SetResultsLayout(Program& program, short layout)
             place.label.setCaption(program.Text(place.offset) + " ");
         }
         w.Huomatus.setFontBold(true);
+        // A caption taller than its place grows downward, so that it is not cut.
+        for (const Place& place : places)
+            place.label.setHeight(std::max(place.height, plat::captionArea(place.label).bottom));
     } else {
         w.setHeight(7740);
         for (plat::Control* bar : bars)

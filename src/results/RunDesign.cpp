@@ -1,6 +1,7 @@
 #include "results/RunDesign.h"
 
 #include "calc/DesignRun.h"
+#include "results/ChartTexts.h"
 #include "results/tulokset.h"
 #include "ui/DesignData.h"
 #include "ui/Menus.h"
@@ -106,6 +107,7 @@ void designRun(Program& p)
     results.ShowDesignResult(p.lastRun);
     if (!p.lastRun.completed())
         return;
+    FitChartTexts(results);
     results.setCaption(p.Text(903) + p.ProjectTitle());
     results.show();
     results.setFocus();

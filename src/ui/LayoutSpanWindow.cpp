@@ -4,6 +4,7 @@
 #include "ui/liittolev.h"
 #include "ui/mitoitus.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vm {
@@ -106,6 +107,10 @@ void LayoutSpanWindow(Program& program)
                     parkColumn(w, i, 3960);
             for (int i = 0; i < count; ++i)
                 showColumn(w, i);
+            // What the ticked same-for-all boxes promise holds for the
+            // columns shown now too.
+            for (int i = std::max(previous, 1); i < count; ++i)
+                w.TakeSharedValues(i);
         }
 
         const CountPlace& place = countPlaces[count - 1];

@@ -206,24 +206,37 @@ void mitoitus::Form_Load()
     BuildSpanWindowMenus(*this);
 }
 
+void mitoitus::CopyValue(int row, int fromSpan, int toSpan)
+{
+    const int k = toSpan;
+    switch (row) {
+    case SpanLengthRow: jannemitta(k).setText(jannemitta(fromSpan).text()); break;
+    case LiveLoadRow: hyötykuorma(k).setText(hyötykuorma(fromSpan).text()); break;
+    case LongTermShareRow: pitkäaikaisosuus(k).setText(pitkäaikaisosuus(fromSpan).text()); break;
+    case ScreedRow: pintalaatanpaksuus(k).setText(pintalaatanpaksuus(fromSpan).text()); break;
+    case FireLoadRow: palokuorma(k).setText(palokuorma(fromSpan).text()); break;
+    case ThicknessRow: laatanpaksuus(k).setText(laatanpaksuus(fromSpan).text()); break;
+    case DeflectionRow: sallittutaipuma(k).setListIndex(sallittutaipuma(fromSpan).listIndex()); break;
+    case FireTimeRow: palonkestoaika(k).setListIndex(palonkestoaika(fromSpan).listIndex()); break;
+    case BondLengthRow: LCPM(k).setText(LCPM(fromSpan).text()); break;
+    }
+}
+
 void mitoitus::CopyRow(int row, int fromSpan)
 {
     const int count = program_.spanCount;
-    for (int k = 0; k < count && k < 4; ++k) {
-        if (k == fromSpan)
-            continue;
-        switch (row) {
-        case SpanLengthRow: jannemitta(k).setText(jannemitta(fromSpan).text()); break;
-        case LiveLoadRow: hyötykuorma(k).setText(hyötykuorma(fromSpan).text()); break;
-        case LongTermShareRow: pitkäaikaisosuus(k).setText(pitkäaikaisosuus(fromSpan).text()); break;
-        case ScreedRow: pintalaatanpaksuus(k).setText(pintalaatanpaksuus(fromSpan).text()); break;
-        case FireLoadRow: palokuorma(k).setText(palokuorma(fromSpan).text()); break;
-        case ThicknessRow: laatanpaksuus(k).setText(laatanpaksuus(fromSpan).text()); break;
-        case DeflectionRow: sallittutaipuma(k).setListIndex(sallittutaipuma(fromSpan).listIndex()); break;
-        case FireTimeRow: palonkestoaika(k).setListIndex(palonkestoaika(fromSpan).listIndex()); break;
-        case BondLengthRow: LCPM(k).setText(LCPM(fromSpan).text()); break;
-        }
-    }
+    for (int k = 0; k < count && k < 4; ++k)
+        if (k != fromSpan)
+            CopyValue(row, fromSpan, k);
+}
+
+void mitoitus::TakeSharedValues(int span)
+{
+    if (span <= 0 || span >= 4)
+        return;
+    for (int row = 0; row < 9; ++row)
+        if (samatChk(row).value() == 1)
+            CopyValue(row, 0, span);
 }
 
 void mitoitus::SpanInputChanged(int row, int span)

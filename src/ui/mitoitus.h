@@ -92,10 +92,16 @@ public:
     void muuta_Click();
     void Command3D1_Click();
 
+    // A span column that the layout shows again takes the value of span 1 in
+    // every row whose same-for-all box is ticked; the other rows keep what
+    // the column held.
+    void TakeSharedValues(int span);
+
 private:
     void Form_Load();
     // Copies the value of a row from one span to the other used spans.
     void CopyRow(int row, int fromSpan);
+    void CopyValue(int row, int fromSpan, int toSpan);
     // The long-term share after a step: the new text, or a message when the
     // box holds no number.
     void StepLongTermShare(int span, bool up);

@@ -5,6 +5,9 @@
 #include "support/ProgramFixture.h"
 #include "results/tulokset.h"
 
+#include <set>
+#include <vector>
+
 using namespace vm;
 
 class SpanWindowTest : public ProgramTest {
@@ -306,6 +309,78 @@ TEST_F(SpanWindowTest, MoreSpansKeepTheBarsAndGiveTheNewSpanItsDefaults)
     ASSERT_TRUE(plat::user::click(main().aukkoja(3)));
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(s.laatanpaksuus(k).listIndex(), 6) << k;
+}
+
+// A column shown again holds span 1's value in every ticked row, as ticking
+// the row gives it; the rows not ticked keep what the column held.
+TEST_F(SpanWindowTest, AColumnShownAgainTakesSpanOneInTheTickedRows)
+{
+    mitoitus& s = startWith(4);
+    ASSERT_TRUE(plat::user::click(s.samatChk(mitoitus::LongTermShareRow)));   // off
+    ASSERT_TRUE(plat::user::replaceText(s.pitkäaikaisosuus(1), "70"));
+    ASSERT_TRUE(plat::user::type(s.jannemitta(1), "5000"));
+    ASSERT_TRUE(plat::user::click(s.muuta));
+    ASSERT_TRUE(plat::user::click(main().aukkoja(0)));
+    ASSERT_TRUE(plat::user::replaceText(s.hyötykuorma(0), "40"));
+    ASSERT_TRUE(plat::user::pick(s.palonkestoaika(0), 0));
+    ASSERT_TRUE(plat::user::pick(s.sallittutaipuma(0), 4));
+    ASSERT_TRUE(plat::user::replaceText(s.pitkäaikaisosuus(0), "50"));
+    ASSERT_TRUE(plat::user::type(s.LCPM(0), "300"));
+    ASSERT_TRUE(plat::user::type(s.jannemitta(0), "6000"));
+
+    ASSERT_TRUE(plat::user::click(main().aukkoja(1)));
+    EXPECT_EQ(s.hyötykuorma(1).text(), "40");
+    EXPECT_EQ(s.palonkestoaika(1).listIndex(), 0);
+    EXPECT_FALSE(s.palokuorma(1).enabled());
+    EXPECT_EQ(s.sallittutaipuma(1).listIndex(), 4);
+    EXPECT_EQ(s.LCPM(1).text(), "300");
+    EXPECT_EQ(s.pitkäaikaisosuus(1).text(), "70");
+    EXPECT_EQ(s.jannemitta(1).text(), "5000");
+    // Columns still hidden are not touched.
+    EXPECT_EQ(s.hyötykuorma(2).text(), "1.50");
+    EXPECT_EQ(s.palonkestoaika(3).listIndex(), 1);
+
+    // Span 2 keeps what it holds when span 3 is shown.
+    ASSERT_TRUE(plat::user::click(s.samatChk(mitoitus::LiveLoadRow)));   // off
+    ASSERT_TRUE(plat::user::replaceText(s.hyötykuorma(1), "7"));
+    ASSERT_TRUE(plat::user::click(main().aukkoja(2)));
+    EXPECT_EQ(s.hyötykuorma(1).text(), "7");
+    EXPECT_EQ(s.hyötykuorma(2).text(), "1.50");
+    EXPECT_EQ(s.palonkestoaika(2).listIndex(), 0);
+    EXPECT_EQ(s.LCPM(2).text(), "300");
+}
+
+// With one span the same-for-all column lies beyond the window's edge and the
+// frames of the other spans are parked there: Tab passes over them.
+TEST_F(SpanWindowTest, TabStopsOnlyOnControlsInView)
+{
+    const auto stops = [this](mitoitus& s) {
+        std::set<plat::Control*> visited;
+        EXPECT_TRUE(plat::user::focus(s.jannemitta(0)));
+        for (int i = 0; i < 60; ++i) {
+            EXPECT_TRUE(plat::user::pressKey(s, plat::Key::Tab));
+            visited.insert(s.activeControl());
+        }
+        return visited;
+    };
+    mitoitus& s = startWith(1);
+    const std::set<plat::Control*> one = stops(s);
+    for (int r = 0; r < 9; ++r)
+        EXPECT_EQ(one.count(&s.samatChk(r)), 0u) << r;
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_EQ(one.count(&s.kenttäteräs(k)), 0u) << k;
+        EXPECT_EQ(one.count(&s.tukinimi(k - 1)), 0u) << k;
+    }
+    for (plat::Control* c : std::vector<plat::Control*>{&s.jannemitta(0), &s.palonkestoaika(0), &s.muuta,
+                                                        &s.kenttäteräs(0), &s.kenttänimi(0), &s.kenttäsijainti,
+                                                        &s.Command3D1})
+        EXPECT_EQ(one.count(c), 1u);
+
+    ASSERT_TRUE(plat::user::click(main().aukkoja(3)));
+    const std::set<plat::Control*> four = stops(s);
+    for (plat::Control* c : std::vector<plat::Control*>{&s.samatChk(0), &s.samatChk(7), &s.kenttäteräs(3),
+                                                        &s.tukinimi(2), &s.jannemitta(3)})
+        EXPECT_EQ(four.count(c), 1u);
 }
 
 TEST_F(SpanWindowTest, EveryTextOfTheWindowComesFromTheCatalogue)

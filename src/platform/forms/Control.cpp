@@ -6,6 +6,17 @@
 
 namespace plat {
 
+Area Area::within(const Area& other) const
+{
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+Area Area::of(double left, double top, double width, double height)
+{
+    return {left, top, left + std::max(width, 1.0), top + std::max(height, 1.0)};
+}
+
 Container::~Container() = default;
 
 void Container::addChild(Control* child)
@@ -177,6 +188,13 @@ void Control::setFocus()
 bool Control::hasFocus() const
 {
     return form().activeControl() == this && form().isActive();
+}
+
+bool Control::takesTabStop() const
+{
+    if (!canTakeFocus() || !effectivelyVisible() || !effectivelyEnabled())
+        return false;
+    return !container_->shownPart(Area::of(left_, top_, width_, height_)).empty();
 }
 
 void Control::refresh()

@@ -27,6 +27,21 @@ class Form;
 
 constexpr double twipsPerPixel = 15.0;
 
+// A rectangle in twips, by its edges.
+struct Area {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+    // The part of this area inside another.
+    Area within(const Area& other) const;
+    Area movedBy(double dx, double dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    // The area of a control or container: one of no width or height counts
+    // as a twip at its top-left corner.
+    static Area of(double left, double top, double width, double height);
+};
+
 // A window or a control that holds other controls.
 class Container {
 public:
@@ -45,6 +60,10 @@ public:
     virtual bool effectivelyEnabled() const = 0;
     // The font that children without a font of their own show.
     virtual Font effectiveFont() const = 0;
+    // The part of an area, given in this container's coordinates, that lies
+    // within this container and every container around it, in the
+    // coordinates of the window's client area; empty when none of it does.
+    virtual Area shownPart(const Area& area) const = 0;
 
     // The controls placed directly in this container, in the order they were created.
     const std::vector<Control*>& children() const { return children_; }
@@ -115,6 +134,11 @@ public:
     // error: nothing happens.
     void setFocus();
     bool hasFocus() const;
+    // Whether the Tab key stops on the control: it can take the focus, it and
+    // its containers are visible and enabled, and some of it lies within its
+    // containers and its window's client area. Decided from these properties
+    // as they are when asked, whether or not the control has its widget.
+    bool takesTabStop() const;
     // Paints the control at once (the program does not yield to the event loop).
     void refresh();
     // Brings the control in front of its siblings.

@@ -305,6 +305,12 @@ void CommandButton::userClicked()
 
 ContainerControl::ContainerControl(Container& container) : Control(container) {}
 
+Area ContainerControl::shownPart(const Area& area) const
+{
+    const Area inside = area.within(Area::of(0, 0, width(), height())).movedBy(left(), top());
+    return inside.empty() ? inside : container().shownPart(inside);
+}
+
 Frame::Frame(Container& container) : Coloured(container, Colour::buttonFace())
 {
     attachPeer();
@@ -484,6 +490,12 @@ bool TabPage::effectivelyVisible() const
 bool TabPage::effectivelyEnabled() const
 {
     return owner_.effectivelyEnabled();
+}
+
+Area TabPage::shownPart(const Area& area) const
+{
+    const Area inside = area.within(Area::of(0, 0, owner_.width(), owner_.height())).movedBy(owner_.left(), owner_.top());
+    return inside.empty() ? inside : owner_.container().shownPart(inside);
 }
 
 Font TabPage::effectiveFont() const

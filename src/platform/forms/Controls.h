@@ -65,6 +65,14 @@ private:
     BorderStyle borderStyle_ = BorderStyle::None;
 };
 
+// Where a label's caption stands as its widget draws it, in twips from the
+// label's top-left corner: wrapped at blanks within the label's width, from
+// its top, aligned as the label says, in the font the label shows; the blanks
+// before a caption of one line are left out. A text wider or taller than the
+// label reaches beyond its edges, where the label cuts it. Empty for a blank
+// caption. Measured by the toolkit, whether or not the label has its widget.
+Area captionArea(const Label& label);
+
 // A one-line input box.
 class TextBox : public Coloured<Control> {
 public:
@@ -252,6 +260,7 @@ public:
     bool effectivelyVisible() const override { return Control::effectivelyVisible(); }
     bool effectivelyEnabled() const override { return Control::effectivelyEnabled(); }
     Font effectiveFont() const override { return font(); }
+    Area shownPart(const Area& area) const override;
 };
 
 // A frame with its caption in the border.
@@ -411,6 +420,7 @@ public:
     bool effectivelyVisible() const override;
     bool effectivelyEnabled() const override;
     Font effectiveFont() const override;
+    Area shownPart(const Area& area) const override;
 
 private:
     TabControl& owner_;

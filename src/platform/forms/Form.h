@@ -57,6 +57,7 @@ public:
     bool effectivelyVisible() const override { return visible_; }
     bool effectivelyEnabled() const override { return enabled_; }
     Font effectiveFont() const override { return font_; }
+    Area shownPart(const Area& area) const override { return area.within(Area::of(0, 0, clientWidth(), clientHeight())); }
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);

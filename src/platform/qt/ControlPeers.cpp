@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +192,33 @@ protected:
 private:
     Label& label_;
 };
+
+}  // namespace plat::qt
+
+namespace plat {
+
+Area captionArea(const Label& label)
+{
+    const std::string& caption = label.caption();
+    const std::size_t first = caption.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const Font font = label.font();
+    const QFontMetrics metrics(qt::toQFont(font));
+    const QString text = qt::displayText(caption, font);
+    // The label's widget draws its text in its rectangle less its border.
+    const int border = label.borderStyle() == BorderStyle::Single ? 1 : 0;
+    const QRect box(border, border, std::max(0, qt::px(label.width()) - 2 * border), 1 << 20);
+    QRect drawn = metrics.boundingRect(box, qt::horizontal(label.alignment()) | Qt::AlignTop | Qt::TextWordWrap, text);
+    if (drawn.height() < 2 * metrics.lineSpacing() && label.alignment() != Alignment::Right)
+        drawn.setLeft(drawn.left() + metrics.horizontalAdvance(text.left(static_cast<int>(first))));
+    return {drawn.left() * twipsPerPixel, drawn.top() * twipsPerPixel, (drawn.right() + 1) * twipsPerPixel,
+            (drawn.bottom() + 1) * twipsPerPixel};
+}
+
+}  // namespace plat
+
+namespace plat::qt {
 
 // TextBox -----------------------------------------------------------------------
 

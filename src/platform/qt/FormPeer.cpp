@@ -10,9 +10,12 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QSet>
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace plat::qt {
 
@@ -122,6 +125,52 @@ void FormWindow::layoutFrame()
         bars_[r]->setGeometry(0, static_cast<int>(r) * row, w, row);
     }
     client_->setGeometry(0, bar, w, h);
+}
+
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    if (!form_)
+        return QWidget::focusNextPrevChild(next);
+    // The widgets of controls that take no Tab stop (Control::takesTabStop,
+    // decided now) lose the Tab part of their focus policy while the toolkit
+    // looks for the next widget, and get their own policies back afterwards.
+    // A widget hands a new policy on to its focus proxy, so every policy is
+    // read before any is changed, and a widget is given its policy back
+    // before the proxy it hands it to.
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> held;
+    QSet<QWidget*> seen;
+    const auto hold = [&](QWidget* widget) {
+        for (; widget && !seen.contains(widget); widget = widget->focusProxy()) {
+            seen.insert(widget);
+            held.emplace_back(widget, widget->focusPolicy());
+        }
+    };
+    for (Control* control : form_->controlsInCreationOrder()) {
+        auto* peer = dynamic_cast<WidgetPeer*>(control->peer());
+        if (!peer || !peer->widget() || !control->canTakeFocus() || control->takesTabStop())
+            continue;
+        hold(peer->widget());
+        for (QWidget* inner : peer->widget()->findChildren<QWidget*>())
+            hold(inner);
+    }
+    if (held.empty())
+        return QWidget::focusNextPrevChild(next);
+    const auto proxyLinks = [](QWidget* widget) {
+        int links = 0;
+        for (QWidget* p = widget->focusProxy(); p && links < 16; p = p->focusProxy())
+            ++links;
+        return links;
+    };
+    std::stable_sort(held.begin(), held.end(),
+                     [&](const auto& a, const auto& b) { return proxyLinks(a.first) > proxyLinks(b.first); });
+    for (auto& [widget, policy] : held)
+        if (policy & Qt::TabFocus)
+            widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy & ~Qt::TabFocus));
+    const bool moved = QWidget::focusNextPrevChild(next);
+    for (auto& [widget, policy] : held)
+        if (widget)
+            widget->setFocusPolicy(policy);
+    return moved;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

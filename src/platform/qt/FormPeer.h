@@ -46,6 +46,9 @@ public:
     void setSizedTo(QSize size) { sizedTo_ = size; }
 
 protected:
+    // Tab and Shift+Tab go through the widgets in the window's order of the
+    // Tab key, passing over those of controls that take no Tab stop now.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

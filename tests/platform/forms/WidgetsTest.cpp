@@ -153,6 +153,70 @@ TEST(Widgets, TakeTheFocusInTheOrderTheirControlsWereCreated)
     EXPECT_EQ(visited, after);
 }
 
+// Tab passes over the controls a user cannot see: wholly outside the client
+// area, in a frame parked beyond the window's edge, outside the area of their
+// own frame, hidden or disabled; one partly in view keeps its stop. What is
+// out of view is decided when Tab is pressed, whenever the widgets were made,
+// and each widget keeps its own focus policy.
+TEST(Widgets, TabPassesOverControlsOutOfView)
+{
+    plat::Form w;
+    w.setClientSize(3000, 2000);
+    plat::TextBox first(w);
+    plat::TextBox outside(w);
+    plat::TextBox partly(w);
+    plat::Frame parked(w);
+    plat::ComboBox inParked(parked, plat::ComboBox::Style::Editable);
+    plat::Frame frame(w);
+    plat::TextBox inFrame(frame);
+    plat::CheckBox pastFrame(frame);
+    plat::TextBox hidden(w);
+    plat::TextBox disabled(w);
+    plat::TextBox shownLate(w);
+    plat::CheckBox movedIn(w);
+    plat::TextBox last(w);
+    first.move(60, 60, 900, 315);
+    outside.move(3000, 60, 900, 315);
+    partly.move(2700, 480, 900, 315);
+    parked.move(11000, 900, 1200, 900);
+    inParked.move(60, 240, 900, 315);
+    frame.move(60, 900, 1200, 900);
+    inFrame.move(60, 240, 900, 315);
+    pastFrame.move(1200, 240, 900, 255);
+    hidden.setVisible(false);
+    disabled.setEnabled(false);
+    shownLate.move(3300, 1500, 900, 315);
+    shownLate.setVisible(false);
+    movedIn.move(4000, 1500, 900, 255);
+    last.move(1500, 1500, 900, 315);
+    w.show();
+    shownLate.setVisible(true);
+    ASSERT_NE(shownLate.peer(), nullptr);
+    const Qt::FocusPolicy comboPolicy = widgetOf(inParked)->focusPolicy();
+
+    const auto tabs = [&](int count, int modifiers) {
+        std::vector<plat::Control*> visited;
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(plat::user::pressKey(w, plat::Key::Tab, modifiers));
+            visited.push_back(w.activeControl());
+        }
+        return visited;
+    };
+    ASSERT_TRUE(plat::user::focus(first));
+    EXPECT_EQ(tabs(4, plat::NoModifier), (std::vector<plat::Control*>{&partly, &inFrame, &last, &first}));
+    EXPECT_EQ(tabs(3, plat::ShiftModifier), (std::vector<plat::Control*>{&last, &inFrame, &partly}));
+    EXPECT_FALSE(outside.takesTabStop());
+    EXPECT_TRUE(partly.takesTabStop());
+
+    // Moved into view, a control takes its place in the order again.
+    movedIn.setLeft(1500);
+    movedIn.setTop(1200);
+    ASSERT_TRUE(plat::user::focus(inFrame));
+    EXPECT_EQ(tabs(2, plat::NoModifier), (std::vector<plat::Control*>{&movedIn, &last}));
+    EXPECT_EQ(widgetOf(inParked)->focusPolicy(), comboPolicy);
+    EXPECT_EQ(widgetOf(outside)->focusPolicy(), widgetOf(first)->focusPolicy());
+}
+
 // A line is drawn as wide as it is set, whether its width was set before or
 // after its widget was made.
 TEST(Widgets, ALineShowsItsWholeWidth)
