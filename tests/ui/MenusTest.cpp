@@ -12,6 +12,7 @@
 #include <QClipboard>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace vm;
 
@@ -191,6 +192,19 @@ TEST_F(Menus, AFailedSaveAsKeepsTheFormerName)
     saveAs(mainMenus(), path("missing/second.vlm"));
     EXPECT_EQ(program->projectPath, path("first.vlm"));
     EXPECT_EQ(main().caption(), english(901) + ShortFileTitle(path("first.vlm")));
+}
+
+TEST_F(Menus, SaveAsOntoAPipeIsRefusedAndLeavesIt)
+{
+    // Through a link, as a name chosen in the dialog may be.
+    const std::string pipe = path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink(pipe, path("slab.vlm"));
+    boxes().expect(MsgAnswer::Ok, english(1012));
+    saveAs(mainMenus(), path("slab.vlm"));
+    EXPECT_EQ(program->projectPath, "");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_FALSE(saveEnabled(MainWindowKind::Main));
 }
 
 TEST_F(Menus, ShortcutKeysReachTheCommands)
