@@ -224,29 +224,32 @@ constexpr gid_t saverGroup = 65534;
 constexpr uid_t otherUser = 65533;
 constexpr gid_t otherGroup = 65533;
 constexpr gid_t sharedGroup = 65532;
+// The user who runs the test, and that user's group.
+constexpr uid_t self = static_cast<uid_t>(-1);
 
 struct SaveCase {
     const char* name;
     // Makes what the save meets in the folder; the path to save to, relative.
     std::function<std::string(const std::string& folder)> make;
-    // Who saves: root, or saverUser in saverGroup and these further groups.
-    bool asRoot;
+    // Who saves: the user who runs the test, or saverUser in saverGroup and
+    // these further groups.
+    bool asSelf;
     std::vector<gid_t> saverGroups;
     int error;       // the operating-system error, 0 when the save succeeds
     bool inPlace;    // the file itself is written (or left): the same inode
     mode_t kind;     // S_IFREG, S_IFIFO or S_IFCHR
-    uid_t owner;
-    gid_t group;
+    uid_t owner;     // or self
+    gid_t group;     // or self
     mode_t mode;
     nlink_t links;
 };
 
 void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
-std::string makeFile(const std::string& file, mode_t mode, uid_t owner = 0, gid_t group = 0)
+std::string makeFile(const std::string& file, mode_t mode, uid_t owner = self, gid_t group = self)
 {
     std::ofstream(file, std::ios::binary) << "old";
-    if (::chown(file.c_str(), owner, group) != 0 || ::chmod(file.c_str(), mode) != 0)
+    if ((owner != self && ::chown(file.c_str(), owner, group) != 0) || ::chmod(file.c_str(), mode) != 0)
         throw std::system_error(errno, std::generic_category(), file);
     return file;
 }
@@ -301,42 +304,42 @@ std::vector<std::pair<std::string, std::string>> attributesOf(const std::string&
 
 const SaveCase saveCases[] = {
     {"RegularFile", [](const std::string& d) { return makeFile(d + "/slab.vlm", 0640); },
-     true, {}, 0, false, S_IFREG, 0, 0, 0640, 1},
+     true, {}, 0, false, S_IFREG, self, self, 0640, 1},
     {"ThroughALink",
      [](const std::string& d) {
          makeFile(d + "/slab.vlm", 0644);
          fs::create_symlink("slab.vlm", d + "/link.vlm");
          return d + "/link.vlm";
      },
-     true, {}, 0, false, S_IFREG, 0, 0, 0644, 1},
-    {"PipeThroughALink",
+     true, {}, 0, false, S_IFREG, self, self, 0644, 1},
+    {"Pipe",
      [](const std::string& d) {
-         if (::mkfifo((d + "/pipe").c_str(), 0644) != 0)
+         if (::mkfifo((d + "/slab.vlm").c_str(), 0644) != 0)
              throw std::system_error(errno, std::generic_category(), "mkfifo");
-         fs::create_symlink("pipe", d + "/slab.vlm");
          return d + "/slab.vlm";
      },
-     true, {}, ENOTSUP, true, S_IFIFO, 0, 0, 0644, 1},
-    {"DeviceNode",
+     true, {}, ENOTSUP, true, S_IFIFO, self, self, 0644, 1},
+    {"DeviceNodeThroughALink",
      [](const std::string& d) {
          // A node of the device that /dev/null is, made here.
          struct stat null {};
-         const std::string node = d + "/slab.vlm";
+         const std::string node = d + "/null";
          if (::stat("/dev/null", &null) != 0 || ::mknod(node.c_str(), S_IFCHR | 0666, null.st_rdev) != 0)
              return std::string();
          ::chmod(node.c_str(), 0666);
-         return node;
+         fs::create_symlink("null", d + "/slab.vlm");
+         return d + "/slab.vlm";
      },
-     true, {}, ENOTSUP, true, S_IFCHR, 0, 0, 0666, 1},
+     true, {}, ENOTSUP, true, S_IFCHR, self, self, 0666, 1},
     {"ReadOnly", [](const std::string& d) { return makeFile(d + "/slab.vlm", 0444); },
-     true, {}, EACCES, true, S_IFREG, 0, 0, 0444, 1},
+     true, {}, EACCES, true, S_IFREG, self, self, 0444, 1},
     {"SeveralLinks",
      [](const std::string& d) {
          makeFile(d + "/slab.vlm", 0644);
          fs::create_hard_link(d + "/slab.vlm", d + "/copy.vlm");
          return d + "/slab.vlm";
      },
-     true, {}, 0, true, S_IFREG, 0, 0, 0644, 2},
+     true, {}, 0, true, S_IFREG, self, self, 0644, 2},
     {"OwnerKeptByRoot",
      [](const std::string& d) { return makeFile(d + "/slab.vlm", 0600, saverUser, saverGroup); },
      true, {}, 0, false, S_IFREG, saverUser, saverGroup, 0600, 1},
@@ -349,7 +352,7 @@ const SaveCase saveCases[] = {
              return std::string();
          return file;
      },
-     true, {}, 0, false, S_IFREG, 0, 0, 0664, 1},
+     true, {}, 0, false, S_IFREG, self, self, 0664, 1},
     {"FolderTheSaverMayNotWrite",
      [](const std::string& d) {
          makeFolder(d + "/shared", 0755);
@@ -408,7 +411,7 @@ protected:
             }
             return 0;
         };
-        if (c.asRoot)
+        if (c.asSelf)
             return attempt();
         const pid_t child = ::fork();
         if (child == 0) {
@@ -431,8 +434,8 @@ protected:
 TEST_P(SaveCases, TheFileStaysWhatItWas)
 {
     const SaveCase& c = GetParam();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the cases make files of other users and save as them, which needs root";
+    if ((!c.asSelf || c.owner != self) && ::geteuid() != 0)
+        GTEST_SKIP() << "the case makes a file of another user or saves as one, which needs root";
     const std::string path = c.make(dir_);
     if (path.empty())
         GTEST_SKIP() << "this machine cannot make the file of the case (a device node or extended attributes)";
@@ -449,8 +452,8 @@ TEST_P(SaveCases, TheFileStaysWhatItWas)
     struct stat after {};
     ASSERT_EQ(::lstat(target.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode & S_IFMT, c.kind);
-    EXPECT_EQ(after.st_uid, c.owner);
-    EXPECT_EQ(after.st_gid, c.group);
+    EXPECT_EQ(after.st_uid, c.owner == self ? ::geteuid() : c.owner);
+    EXPECT_EQ(after.st_gid, c.group == self ? ::getegid() : c.group);
     EXPECT_EQ(after.st_mode & 07777, c.mode);
     EXPECT_EQ(after.st_nlink, c.links);
     if (c.kind == S_IFCHR) {
