@@ -57,6 +57,7 @@ short fileErrorNumberOf(int osError)
     case ENOMEDIUM:
         return DiskNotReadyError;
 #endif
+    case ENOTSUP:   // a pipe, a device: no file to hold a project
     default:
         return PathFileAccessError;
     }
@@ -64,7 +65,8 @@ short fileErrorNumberOf(int osError)
 
 std::string readWholeFile(const std::string& path)
 {
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Not held up by a pipe that nothing writes.
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (file.fd < 0)
         fail(errno, "cannot open", path);
     struct stat info {};
@@ -72,6 +74,8 @@ std::string readWholeFile(const std::string& path)
         fail(errno, "cannot read", path);
     if (S_ISDIR(info.st_mode))
         fail(EISDIR, "cannot read", path);
+    if (!S_ISREG(info.st_mode))
+        fail(ENOTSUP, "cannot read", path);
     std::string contents;
     char buffer[65536];
     for (;;) {

@@ -34,13 +34,15 @@ private:
 // a closer match are a path or file access error.
 short fileErrorNumberOf(int osError);
 
-// The whole contents of a file. FileError when it cannot be read.
+// The whole contents of a file. FileError when it cannot be read, also for a
+// folder, a pipe or a device.
 std::string readWholeFile(const std::string& path);
 
 // Writes the bytes as the file's new contents by a new file renamed over it
-// (plat::replaceFile: through symbolic links, keeping the permissions, and
-// refusing a read-only file), so that a failed write leaves the file that
-// stood there unharmed. FileError on failure.
+// (plat::replaceFile: through symbolic links, keeping the owner, the
+// permissions and the extended attributes, refusing a read-only file and
+// anything that is no regular file), so that a failed write leaves the file
+// that stood there unharmed. FileError on failure.
 void replaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace files

@@ -1,5 +1,6 @@
 #include "platform/ReplaceFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -11,7 +12,9 @@
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace plat {
 
@@ -99,25 +102,121 @@ void removeLeftovers(const std::string& folder, const std::string& prefix)
     ::closedir(dir);
 }
 
-// The permissions for the new file: those of the file it replaces, or those of
-// a newly created file. A file that is not to be written gives EACCES.
-mode_t modeFor(const std::string& target)
+// A file that is to be replaced: a folder, a file that is no regular one (a
+// pipe, a device, a socket) and a file that is not to be written are refused.
+void refuseUnwritable(const std::string& target, const struct stat& old)
 {
-    struct stat old {};
-    if (::stat(target.c_str(), &old) != 0) {
-        if (errno != ENOENT)
-            fail(errno, target);
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return 0666 & ~mask;
-    }
     if (S_ISDIR(old.st_mode))
         fail(EISDIR, target);
+    if (!S_ISREG(old.st_mode))
+        fail(ENOTSUP, target);
     // The owner's write permission decides for every user, so that a file
     // made read-only stays so also for a user whom the modes do not bind.
     if ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0)
         fail(EACCES, target);
-    return old.st_mode & 07777;
+}
+
+// The permissions of a newly created file.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool isMemberOf(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// Whether a new file renamed over the old one can be the same file to its
+// users: the old one has no other name, the user may give the new one its
+// owner and group, and may write the folder.
+bool renameKeepsIdentity(const struct stat& old, const std::string& folder)
+{
+    if (old.st_nlink > 1)
+        return false;
+    if (::geteuid() != 0 && (old.st_uid != ::geteuid() || !isMemberOf(old.st_gid)))
+        return false;
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// The list of extended attribute names or an attribute's value that read()
+// gives (the listxattr and getxattr calls), asked again while it grows. An
+// empty list on a file system that keeps none; false when it cannot be read.
+template <class Read>
+bool readAttributes(Read read, std::string& out)
+{
+    for (;;) {
+        const ssize_t size = read(nullptr, 0);
+        if (size < 0) {
+            out.clear();
+            return errno == ENOTSUP;
+        }
+        out.assign(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = read(out.data(), out.size());
+        if (got >= 0) {
+            out.resize(static_cast<std::size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+std::vector<std::string> namesIn(const std::string& list)
+{
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t end = std::min(list.find('\0', at), list.size());
+        if (end > at)
+            names.push_back(list.substr(at, end - at));
+        at = end + 1;
+    }
+    return names;
+}
+
+// Gives the new file the extended attributes of the old one, its access-
+// control list among them, and no others (such as a list that the folder's
+// default gave it). false when one cannot be copied.
+bool copyAttributes(const std::string& from, int to)
+{
+    std::string fromList;
+    std::string toList;
+    if (!readAttributes([&](char* b, std::size_t n) { return ::llistxattr(from.c_str(), b, n); }, fromList) ||
+        !readAttributes([&](char* b, std::size_t n) { return ::flistxattr(to, b, n); }, toList))
+        return false;
+    const std::vector<std::string> wanted = namesIn(fromList);
+    for (const std::string& name : namesIn(toList))
+        if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() && ::fremovexattr(to, name.c_str()) != 0)
+            return false;
+    for (const std::string& name : wanted) {
+        std::string value;
+        const auto read = [&](char* b, std::size_t n) { return ::lgetxattr(from.c_str(), name.c_str(), b, n); };
+        if (!readAttributes(read, value) || ::fsetxattr(to, name.c_str(), value.data(), value.size(), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Makes the new file the old one's to its users: its owner and group, its
+// permissions and its extended attributes. false when the user may not.
+bool takeIdentity(int fd, const std::string& target, const struct stat& old)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return false;
+    // After the owner, which takes the set-user and set-group bits away.
+    return ::fchmod(fd, old.st_mode & 07777) == 0 && copyAttributes(target, fd);
 }
 
 // Writes every byte; 0, or the operating-system error.
@@ -136,6 +235,31 @@ int writeAll(int fd, std::string_view bytes)
         left -= static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+// Writes the bytes over the file itself, for a file that a new one renamed
+// over it would not be the same file to its users. The room for them is taken
+// first, so that a full disk fails before the file changes: only a failing
+// disk can leave it part written.
+void rewriteInPlace(const std::string& target, std::string_view bytes, const std::string& path)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        fail(errno, path);
+    struct stat info {};
+    int error = ::fstat(fd, &info) != 0 ? errno : S_ISREG(info.st_mode) ? 0 : ENOTSUP;
+    if (error == 0 && !bytes.empty() &&
+        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        error = errno;
+    if (error == 0)
+        error = writeAll(fd, bytes);
+    if (error == 0 && (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0))
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        fail(error, path);
 }
 
 }  // namespace
@@ -163,28 +287,60 @@ void replaceFile(const std::string& path, std::string_view bytes)
     if (path.empty())
         fail(ENOENT, path);
     const std::string target = followLinks(path);
-    const mode_t mode = modeFor(target);
-
     const std::string folder = folderOf(target);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        fail(errno, path);
+    if (exists) {
+        refuseUnwritable(target, old);
+        if (!renameKeepsIdentity(old, folder)) {
+            rewriteInPlace(target, bytes, path);
+            return;
+        }
+    }
+
     const std::string prefix = "." + stemOf(nameOf(target)) + ".";
     removeLeftovers(folder, prefix);
 
     std::string temporary = folder + "/" + prefix + std::to_string(::getpid()) + "." +
                             std::string(uniqueLetters, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        // A folder that grants the user less than its modes say.
+        if (exists && (errno == EACCES || errno == EPERM)) {
+            rewriteInPlace(target, bytes, path);
+            return;
+        }
         fail(errno, path);
-    int error = writeAll(fd, bytes);
-    if (error == 0 && (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0))
+    }
+    bool renamed = false;
+    bool sameFile = true;
+    int error = 0;
+    if (exists)
+        sameFile = takeIdentity(fd, target, old);
+    else if (::fchmod(fd, newFileMode()) != 0)
+        error = errno;
+    if (error == 0 && sameFile)
+        error = writeAll(fd, bytes);
+    if (error == 0 && sameFile && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        fail(error, path);
+    if (error == 0 && sameFile) {
+        renamed = ::rename(temporary.c_str(), target.c_str()) == 0;
+        // A sticky folder keeps the file from being replaced by another's.
+        if (!renamed && exists && (errno == EPERM || errno == EACCES))
+            sameFile = false;
+        else if (!renamed)
+            error = errno;
     }
+    if (!renamed)
+        ::unlink(temporary.c_str());
+    if (error != 0)
+        fail(error, path);
+    if (!sameFile)
+        rewriteInPlace(target, bytes, path);
 }
 
 }  // namespace plat

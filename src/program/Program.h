@@ -42,6 +42,7 @@ public:
     // Module state.
     short languageBase = 5;          // 1 Finnish, 5 English, 9 Swedish, 13 German
     std::string projectPath;         // empty for a new project
+    std::string lastProjectFolder;   // of the last project opened or saved in this session
     short spanCount = 0;             // 1 to 4 between events
     short previousSpanCount = 0;     // the count the span data window is laid out for
     short sheetProfile = 0;          // 0 profile "45", 1 profile "93"

@@ -9,6 +9,8 @@
 #include "program/Program.h"
 #include "ui/DesignData.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 #include <vector>
@@ -333,10 +335,15 @@ void PrintReport(Program& program, sivutus& progress)
         progress.ShowPage("2/2");
         printResultsImage(printer, program.resultsWindow.get());
         printer.endDoc();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Whatever the failed document holds is not printed; the next report
-        // starts a new one.
+        // starts a new one. The box says only that printing failed; why (no
+        // default printer, the print system's error) goes to the standard
+        // error, on one line.
         printer.killDoc();
+        std::string reason = e.what();
+        std::replace_if(reason.begin(), reason.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::fprintf(stderr, "Valmora: printing failed: %s\n", reason.c_str());
         services.msgBox(program.Text(1016), plat::MsgButtons::Ok, plat::MsgIcon::None, program.Text(1017));
     }
     services.desktop().setScreenPointer(plat::MousePointer::Default);

@@ -66,23 +66,6 @@ void bringToFront(Program& program, MainWindowKind kind)
     }
 }
 
-// The window's file dialog for a project file, then the question before the
-// action; the chosen name, or nothing when the user stops. The action becomes
-// a save when the user agrees to create a file that was to be opened.
-std::optional<std::string> chooseFile(WindowMenus& m, short& action)
-{
-    Program& p = m.program;
-    m.dialog.filter = p.Text(838);
-    m.dialog.filterIndex = 1;
-    plat::FileDialogService& dialogs = p.services.fileDialogs();
-    if (!(action == files::OpenAction ? dialogs.showOpen(m.dialog, &m.window) : dialogs.showSave(m.dialog, &m.window)))
-        return std::nullopt;
-    const std::string chosen = m.dialog.fileName;
-    if (ConfirmFileAction(p, chosen, action) == 0)
-        return std::nullopt;
-    return chosen;
-}
-
 // Writes the project under a new name. A project that could not be written
 // keeps the name it had.
 void saveUnder(Program& p, const std::string& name)
@@ -93,6 +76,7 @@ void saveUnder(Program& p, const std::string& name)
         p.projectPath = before;
         return;
     }
+    RememberProjectFolder(p, name);
     RenewWindowCaptions(p);
     SetSaveMenuItems(p, true);
 }
@@ -104,7 +88,7 @@ void openCommand(WindowMenus& m)
     Program& p = m.program;
     m.dialog.fileName.clear();
     short action = files::OpenAction;
-    const std::optional<std::string> chosen = chooseFile(m, action);
+    const std::optional<std::string> chosen = ChooseProjectFile(m.program, m.dialog, &m.window, action);
     if (!chosen)
         return;
     // The user agreed to create the missing file: it is made from the project
@@ -114,6 +98,7 @@ void openCommand(WindowMenus& m)
         return;
     }
     p.projectPath = *chosen;
+    RememberProjectFolder(p, *chosen);
     // A file that could not be read whole leaves the project untitled, so that
     // Save cannot write the half-read fields over it.
     const bool read = OpenProjectFile(p);
@@ -135,7 +120,7 @@ void saveCommand(WindowMenus& m)
 void saveAsCommand(WindowMenus& m)
 {
     short action = files::SaveAction;
-    if (const std::optional<std::string> chosen = chooseFile(m, action))
+    if (const std::optional<std::string> chosen = ChooseProjectFile(m.program, m.dialog, &m.window, action))
         saveUnder(m.program, *chosen);
 }
 

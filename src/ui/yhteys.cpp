@@ -11,6 +11,7 @@
 #include "ui/liittolev.h"
 
 #include <exception>
+#include <optional>
 
 namespace vm {
 
@@ -196,14 +197,11 @@ bool yhteys::SaveWorkFirst(short newLanguage)
 
     std::string chosen;
     try {
-        CmDialog1.filter = p.Text(838);
-        CmDialog1.filterIndex = 1;
-        if (!p.services.fileDialogs().showSave(CmDialog1, this))
-            return false;
-        chosen = CmDialog1.fileName;
         short mode = files::SaveAction;
-        if (ConfirmFileAction(p, chosen, mode) == 0)
+        const std::optional<std::string> name = ChooseProjectFile(p, CmDialog1, this, mode);
+        if (!name)
             return false;
+        chosen = *name;
     } catch (const std::exception&) {
         return false;
     }
@@ -212,6 +210,7 @@ bool yhteys::SaveWorkFirst(short newLanguage)
         p.projectPath.clear();
         return false;
     }
+    RememberProjectFolder(p, chosen);
     p.languageBase = newLanguage;
     return true;
 }

@@ -55,7 +55,7 @@ TEST(FileAccess, MapsOperatingSystemErrorsOntoFileErrorNumbers)
         short number;
     } cases[] = {
         {ENOENT, 76}, {ENOTDIR, 76}, {EACCES, 54}, {EPERM, 54}, {EROFS, 54}, {ENOSPC, 61},
-        {EDQUOT, 61}, {ENAMETOOLONG, 52}, {EIO, 68}, {EBUSY, 75}, {EISDIR, 75},
+        {EDQUOT, 61}, {ENAMETOOLONG, 52}, {EIO, 68}, {EBUSY, 75}, {EISDIR, 75}, {ENOTSUP, 75},
     };
     for (const auto& c : cases)
         EXPECT_EQ(files::fileErrorNumberOf(c.os), c.number) << c.os;
@@ -85,8 +85,9 @@ TEST(FileAccess, AFailedWriteLeavesTheOldFileAndNoLitter)
     const std::string path = dir / "slab.vlm";
     files::replaceFile(path, "old contents");
     if (geteuid() != 0) {
+        // No new file in a folder the user may not write.
         fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_EQ(errorOf(writeSomething, path), 54);
+        EXPECT_EQ(errorOf(writeSomething, dir / "new.vlm"), 54);
         fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
     }
     // A read-only file, also for root.
@@ -96,9 +97,16 @@ TEST(FileAccess, AFailedWriteLeavesTheOldFileAndNoLitter)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
-TEST(FileAccess, ReadingAMissingFileOrAFolderFails)
+TEST(FileAccess, ReadingAMissingFileAFolderOrAPipeFails)
 {
     TempFolder dir;
     EXPECT_EQ(errorOf(readSomething, dir / "none.vlm"), 76);
     EXPECT_EQ(errorOf(readSomething, dir.path()), 75);
+    // A pipe that nothing writes does not hold the reader up, and is not
+    // written over.
+    const std::string pipe = dir / "pipe.vlm";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(errorOf(readSomething, pipe), 75);
+    EXPECT_EQ(errorOf(writeSomething, pipe), 75);
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }

@@ -132,6 +132,19 @@ TEST_F(PdfReport, CommaLocaleReadsFieldsByTheLocaleAndWritesNumberTextsWithAPoin
 
 }  // namespace
 
+TEST_F(PdfReport, ADeviceThatCannotBeOpenedGivesTheMessageAndWritesWhy)
+{
+    design({"4000"});
+    services.usePdfPrinter("/nonexistent-folder/report.pdf");
+    services.messages().expect(plat::MsgAnswer::Ok, english(1016));
+    // The reason is the printer's own words, after the program's.
+    const std::vector<std::string> lines = reportWithErrorLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string start = "Valmora: printing failed: ";
+    EXPECT_EQ(lines[0].rfind(start, 0), 0u) << lines[0];
+    EXPECT_GT(lines[0].size(), start.size()) << lines[0];
+}
+
 TEST_F(PdfReport, AReportThatFailsPrintsNothingAndAWholeOneIsNamedAfterTheProject)
 {
     design({"4000"});

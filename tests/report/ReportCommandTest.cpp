@@ -108,7 +108,8 @@ TEST_F(ReportCommand, AFieldThatIsNoNumberStopsTheReportWithItsMessage)
     spans().jannemitta(0).setText("");
     services.messages().expect(plat::MsgAnswer::Ok, english(1016));
     recorder.onPrintForm = [](plat::Form&) { ADD_FAILURE() << "page 2 printed after a failure"; };
-    report();
+    EXPECT_EQ(reportWithErrorLines(),
+              std::vector<std::string>{"Valmora: printing failed: a field of the report holds no number"});
     const plat::MessageRequest& box = services.messages().shown().at(0).request;
     EXPECT_EQ(box.title, english(1017));
     EXPECT_EQ(box.buttons, plat::MsgButtons::Ok);
@@ -125,7 +126,8 @@ TEST_F(ReportCommand, NoPrinterGivesTheMessageAtOnceAndTheScreenComesBack)
     design({"4000"});
     services.useFailingPrinter();
     services.messages().expect(plat::MsgAnswer::Ok, english(1016));
-    report();
+    // Why it failed is written on the standard error.
+    EXPECT_EQ(reportWithErrorLines(), std::vector<std::string>{"Valmora: printing failed: no default printer"});
     expectScreenRestored(1);
     // A later report with a printer again prints in full.
     services.usePrinter(recorder);

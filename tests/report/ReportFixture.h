@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,19 @@ protected:
 
     // The report button of the results window.
     void report() { ASSERT_TRUE(plat::user::click(results().raporttiCmd)); }
+    // The same, giving the lines that the program wrote on the standard error
+    // meanwhile: those that begin with its name (the toolkit writes its own).
+    std::vector<std::string> reportWithErrorLines()
+    {
+        ::testing::internal::CaptureStderr();
+        report();
+        std::istringstream written(::testing::internal::GetCapturedStderr());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(written, line);)
+            if (line.rfind("Valmora: ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
 
     void useRecorder() { services.usePrinter(recorder); }
 

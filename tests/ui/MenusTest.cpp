@@ -3,6 +3,7 @@
 #include "support/ProgramFixture.h"
 
 #include "files/ShortFileTitle.h"
+#include "program/FileMessages.h"
 #include "support/UserInput.h"
 #include "ui/Menus.h"
 #include "ui/aboutFrm.h"
@@ -11,7 +12,10 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <cstdlib>
 #include <functional>
+#include <pwd.h>
+#include <sys/stat.h>
 
 using namespace vm;
 
@@ -191,6 +195,87 @@ TEST_F(Menus, AFailedSaveAsKeepsTheFormerName)
     saveAs(mainMenus(), path("missing/second.vlm"));
     EXPECT_EQ(program->projectPath, path("first.vlm"));
     EXPECT_EQ(main().caption(), english(901) + ShortFileTitle(path("first.vlm")));
+}
+
+TEST(ProjectFileName, ANameWithoutAnExtensionOfItsOwnGetsTheProjectExtension)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/p/slab3", "/p/slab3.vlm"},   {"/p/slab3.vlm", "/p/slab3.vlm"}, {"/p/slab3.txt", "/p/slab3.txt"},
+        {"/p/slab.3", "/p/slab.3"},     {"/p/slab.", "/p/slab.vlm"},      {"/p/.slab", "/p/.slab.vlm"},
+        {"/p.d/slab", "/p.d/slab.vlm"},
+    };
+    for (const auto& [typed, written] : cases)
+        EXPECT_EQ(ProjectFileName(typed), written) << typed;
+}
+
+TEST_F(Menus, SaveAsWritesANameTypedWithoutExtensionAsAProjectFile)
+{
+    saveAs(mainMenus(), path("slab3"));
+    EXPECT_EQ(program->projectPath, path("slab3.vlm"));
+    EXPECT_EQ(records(path("slab3.vlm")).at(0), "\"ValmoraEUR\"");
+    EXPECT_FALSE(std::filesystem::exists(path("slab3")));
+    EXPECT_EQ(main().caption(), english(901) + ShortFileTitle(path("slab3.vlm")));
+
+    // An extension of its own stays.
+    saveAs(mainMenus(), path("slab3.bak"));
+    EXPECT_EQ(program->projectPath, path("slab3.bak"));
+
+    // The question is about the file that would be written over.
+    const std::string question = english(1001) + "\r\n" + english(1002) + "\r\n" + english(1003) + "\r\n";
+    boxes().expect(MsgAnswer::Cancel, question);
+    saveAs(mainMenus(), path("slab3"));
+    EXPECT_EQ(program->projectPath, path("slab3.bak"));
+    // The dialog keeps the name that was written.
+    services.files().expectSave(std::nullopt);
+    ASSERT_TRUE(plat::user::choose(mainMenus().file(4)));
+    EXPECT_EQ(services.files().shown().back().dialog.fileName, path("slab3.vlm"));
+}
+
+TEST_F(Menus, TheFileDialogsOpenInTheProjectsFolderElseTheLastOneElseTheHomeFolder)
+{
+    struct Home {
+        std::string old = std::getenv("HOME") ? std::getenv("HOME") : "";
+        ~Home() { old.empty() ? ::unsetenv("HOME") : ::setenv("HOME", old.c_str(), 1); }
+    } restore;
+    ::setenv("HOME", path("home").c_str(), 1);
+    const auto folderOfNext = [this](WindowMenus& menus, int item) {
+        item == 1 ? services.files().expectOpen(std::nullopt) : services.files().expectSave(std::nullopt);
+        EXPECT_TRUE(plat::user::choose(menus.file(item)));
+        return services.files().shown().back().dialog.folder;
+    };
+    EXPECT_EQ(folderOfNext(mainMenus(), 1), path("home"));
+    EXPECT_EQ(folderOfNext(spanMenus(), 4), path("home"));
+    ::unsetenv("HOME");
+    EXPECT_EQ(folderOfNext(mainMenus(), 1), std::string(::getpwuid(::getuid())->pw_dir));
+
+    // Saved in a folder: the dialogs of every window open there, also after New.
+    std::filesystem::create_directories(path("work"));
+    saveAs(mainMenus(), path("work/slab.vlm"));
+    EXPECT_EQ(folderOfNext(spanMenus(), 1), path("work"));
+    ASSERT_TRUE(plat::user::choose(mainMenus().file(0)));
+    EXPECT_EQ(folderOfNext(mainMenus(), 4), path("work"));
+
+    // Opened from another folder: there.
+    std::filesystem::create_directories(path("other"));
+    files::replaceFile(path("other/two.vlm"), files::readWholeFile(fixture("two-spans.vlm")));
+    services.files().expectOpen(path("other/two.vlm"));
+    ASSERT_TRUE(plat::user::choose(spanMenus().file(1)));
+    EXPECT_EQ(folderOfNext(mainMenus(), 1), path("other"));
+    ASSERT_TRUE(plat::user::choose(spanMenus().file(0)));
+    EXPECT_EQ(folderOfNext(mainMenus(), 4), path("other"));
+}
+
+TEST_F(Menus, SaveAsOntoAPipeIsRefusedAndLeavesIt)
+{
+    // Through a link, as a name chosen in the dialog may be.
+    const std::string pipe = path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink(pipe, path("slab.vlm"));
+    boxes().expect(MsgAnswer::Ok, english(1012));
+    saveAs(mainMenus(), path("slab.vlm"));
+    EXPECT_EQ(program->projectPath, "");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_FALSE(saveEnabled(MainWindowKind::Main));
 }
 
 TEST_F(Menus, ShortcutKeysReachTheCommands)

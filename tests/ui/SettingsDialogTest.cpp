@@ -280,7 +280,8 @@ TEST_F(SettingsDialogTest, YesForAnUntitledProjectAsksForANameWithTheOldLanguage
     yhteys& d = open();
     pickLanguage(d, 0, 1);
     expectQuestion(plat::MsgAnswer::Yes);
-    services.files().expectSave(path("named.vlm"));
+    // Typed without extension, the project is saved with the project extension.
+    services.files().expectSave(path("named"));
     ASSERT_TRUE(plat::user::click(d.Command3));
     ASSERT_EQ(services.files().shown().size(), 1u);
     EXPECT_EQ(services.files().shown()[0].kind, plat::ScriptedFileDialogs::Kind::Save);

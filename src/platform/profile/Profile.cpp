@@ -3,10 +3,13 @@
 #include "platform/ReplaceFile.h"
 #include "platform/text/Cp1252.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace plat::profile {
@@ -46,18 +49,23 @@ struct Line {
 std::vector<std::string> readLines(const std::string& file, bool& exists, std::string& lineEnd)
 {
     std::vector<std::string> lines;
-    // Read with the C library: the C++ streams would set up their locales
-    // for one small file at every start.
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    exists = in != nullptr;
+    // Read by the system calls: the C++ streams would set up their locales
+    // for one small file at every start. A pipe or a device is no settings
+    // file, and waiting on a pipe would hold the program up.
     lineEnd = "\n";
-    if (!in)
-        return lines;
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info {};
+    exists = in >= 0 && ::fstat(in, &info) == 0 && S_ISREG(info.st_mode);
     std::string all;
     char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        all.append(buffer, got);
-    std::fclose(in);
+    for (ssize_t got; exists && (got = ::read(in, buffer, sizeof buffer)) != 0;) {
+        if (got > 0)
+            all.append(buffer, static_cast<size_t>(got));
+        else if (errno != EINTR)
+            break;
+    }
+    if (in >= 0)
+        ::close(in);
     size_t pos = 0;
     bool first = true;
     while (pos < all.size()) {

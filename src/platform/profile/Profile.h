@@ -3,7 +3,8 @@
 // Section and key names compare without regard to case. Every call opens the
 // file anew; nothing is cached. A write replaces the file at once (a new file
 // renamed over the old one, plat::replaceFile), keeping every other line as it
-// was. Values are written as UTF-8; one that is not valid UTF-8 is read as
+// was. A file that is no regular one (a pipe, a device) reads as missing and
+// is not written. Values are written as UTF-8; one that is not valid UTF-8 is read as
 // Windows-1252, as older installations wrote it.
 #include <string>
 #include <string_view>

@@ -124,9 +124,11 @@ private:
         }
         if (!dialog.defaultExtension.empty())
             box.setDefaultSuffix(qt::toQ(dialog.defaultExtension));
+        if (!dialog.folder.empty())
+            box.setDirectory(qt::toQ(dialog.folder));
         if (!dialog.fileName.empty()) {
             const QFileInfo info(qt::toQ(dialog.fileName));
-            if (info.isAbsolute())
+            if (info.isAbsolute() && dialog.folder.empty())
                 box.setDirectory(info.absolutePath());
             box.selectFile(info.fileName());
         }

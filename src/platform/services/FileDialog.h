@@ -17,6 +17,9 @@ struct FileDialog {
     int filterIndex = 1;
     // The name shown when the dialog opens; the chosen path afterwards.
     std::string fileName;
+    // The folder the dialog opens in; empty: the folder of fileName when it
+    // names one, else the working folder.
+    std::string folder;
     // The title of the dialog; empty: the desktop's own ("Open", "Save As").
     std::string dialogTitle;
     // Appended to a name typed without an extension when not empty ("vlm").

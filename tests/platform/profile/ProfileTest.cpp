@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace plat::profile;
@@ -120,6 +121,18 @@ TEST_F(ProfileFile, AWriteKeepsTheFilesModeAndLinkAndLeavesAReadOnlyFile)
     EXPECT_FALSE(writeText(path_, "Lang", "Language", "9"));
     EXPECT_EQ(readFile(), "[Lang]\nLanguage=5\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "kept"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProfileFile, APipeInThePlaceOfTheFileReadsAsMissingAndStaysAPipe)
+{
+    // Nothing writes into the pipe: a read that waited on it would not return.
+    fs::create_directories(fs::path(path_).parent_path());
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0);
+    EXPECT_EQ(readInt(path_, "Titles", "Holes", 7), 7);
+    EXPECT_EQ(readText(path_, "Lang", "Language", "5", 100), "5");
+    EXPECT_FALSE(writeText(path_, "Lang", "Language", "9"));
+    EXPECT_TRUE(fs::is_fifo(path_));
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(path_).parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ProfileFile, TextsInTheWindowsCodePageAreReadAsSuch)
