@@ -341,7 +341,9 @@ void PrintReport(Program& program, sivutus& progress)
         // default printer, the print system's error) goes to the standard
         // error, on one line.
         printer.killDoc();
-        std::string reason = e.what();
+        std::string reason = dynamic_cast<const calc::ConversionError*>(&e) != nullptr
+                                 ? std::string("a field of the report holds no number")
+                                 : std::string(e.what());
         std::replace_if(reason.begin(), reason.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         std::fprintf(stderr, "Valmora: printing failed: %s\n", reason.c_str());
         services.msgBox(program.Text(1016), plat::MsgButtons::Ok, plat::MsgIcon::None, program.Text(1017));
