@@ -15,8 +15,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <malloc.h>
-
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -138,10 +136,6 @@ public:
     FontConfigurationReader()
     {
         std::setlocale(LC_ALL, "");
-        // One heap for every thread: what the reading frees (it parses the
-        // configuration files) serves the windows built next, instead of
-        // staying in a heap of the helper's own.
-        mallopt(M_ARENA_MAX, 1);
         thread_ = std::thread([] { FcInit(); });
     }
     ~FontConfigurationReader() { finish(); }
