@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace calc;
 using namespace calctest;
 
@@ -48,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputedCase{"50", "28", "150", "2.50", "0.60"},
                       // 0.63 - 0.00022 h = 0.575 exactly in decimal: shown as 0.58
                       ComputedCase{"50", "28", "250", "2.39", "0.58"},
-                      ComputedCase{"50", "7", "200", "3.16", "0.59"}));
+                      ComputedCase{"50", "7", "200", "3.16", "0.59"}),
+    [](const auto& info) {
+        const ComputedCase& c = info.param;
+        std::string name = std::string("humidity") + c.humidity + "_age" + c.age + "_h" + c.thickness;
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        return name;
+    });
 
 TEST(CreepShrinkage, OnlyTheFirstSpanThicknessEnters)
 {

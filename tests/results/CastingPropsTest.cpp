@@ -132,6 +132,7 @@ TEST_P(NoPropSpacing, LeavesTheSpanWithoutPropsAndSaysSoAfterTheSummary)
 
 INSTANTIATE_TEST_SUITE_P(Spans, NoPropSpacing,
                          ::testing::Values(std::vector<std::string>{"4000"},
-                                           std::vector<std::string>{"4000", "3000"}));
+                                           std::vector<std::string>{"4000", "3000"}),
+                         spanLengthsName);
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_P(ResultsOnScreen, ShowsTheDesignedProject)
 INSTANTIATE_TEST_SUITE_P(Projects, ResultsOnScreen,
                          ::testing::Values(std::vector<std::string>{"4800"},
                                            std::vector<std::string>{"3000", "6000", "5000", "3600"},
-                                           std::vector<std::string>{"2400", "4200", "3900", "3300"}));
+                                           std::vector<std::string>{"2400", "4200", "3900", "3300"}),
+                         spanLengthsName);
 
 }  // namespace
