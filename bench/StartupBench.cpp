@@ -1,9 +1,11 @@
-// Start-up of the program against a minimal Qt Widgets program that shows one
-// empty window (bench/startup/EmptyWindow.cpp), both built here with the same
-// flags and both ended by the same probe as soon as their windows are painted
-// (bench/startup/PaintProbe.cpp). Each iteration starts both processes, in
-// turns, on the display this benchmark runs on; the counters give their run
-// times, their peak resident memory and the ratios, program / empty window.
+// Start-up of the program against two yardsticks, minimal Qt Widgets programs
+// built here with the same flags: one that shows an empty window
+// (bench/startup/EmptyWindow.cpp) and one that shows a form with a menu bar,
+// two labels, a text box and a drop-down list (bench/startup/TextForm.cpp).
+// All three are ended by the same probe as soon as their windows are painted
+// (bench/startup/PaintProbe.cpp). Each iteration starts the three processes,
+// in turns, on the display this benchmark runs on; the counters give their
+// run times, their peak resident memory and the ratios, program / yardstick.
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -78,44 +80,51 @@ Run runOnce(const char* path)
     return run;
 }
 
-void BM_StartupAgainstEmptyWindow(benchmark::State& state)
+void BM_StartupAgainstYardsticks(benchmark::State& state)
 {
     bench::useFreshSettingsFolder();
     if (!bench::haveDisplay()) {
         state.SkipWithError("no display: run under Xvfb (make bench does)");
         return;
     }
+    const char* const programs[] = {VALMORA_STARTUP_EXE, VALMORA_EMPTY_WINDOW_EXE, VALMORA_TEXT_FORM_EXE};
+    constexpr int count = 3;
     // The first start of each reads the libraries from disk.
-    runOnce(VALMORA_STARTUP_EXE);
-    runOnce(VALMORA_EMPTY_WINDOW_EXE);
-    double program = 0, empty = 0, programMiB = 0, emptyMiB = 0;
+    for (const char* path : programs)
+        runOnce(path);
+    double seconds[count] = {}, mib[count] = {};
     long runs = 0;
     for (auto _ : state) {
-        // In turns, so that a change in the machine's load hits both alike.
-        const bool programFirst = runs % 2 == 0;
-        const Run a = runOnce(programFirst ? VALMORA_STARTUP_EXE : VALMORA_EMPTY_WINDOW_EXE);
-        const Run b = runOnce(programFirst ? VALMORA_EMPTY_WINDOW_EXE : VALMORA_STARTUP_EXE);
-        const Run& p = programFirst ? a : b;
-        const Run& e = programFirst ? b : a;
-        if (!p.ok || !e.ok) {
-            state.SkipWithError("a start-up program failed or did not paint its windows within 10 s");
-            return;
+        // In turns, each first in one iteration of three, so that a change in
+        // the machine's load hits all alike.
+        Run got[count];
+        for (int k = 0; k < count; ++k) {
+            const int which = static_cast<int>((runs + k) % count);
+            got[which] = runOnce(programs[which]);
+            if (!got[which].ok) {
+                state.SkipWithError("a start-up program failed or did not paint its windows within 10 s");
+                return;
+            }
         }
-        state.SetIterationTime(p.seconds);
-        program += p.seconds;
-        empty += e.seconds;
-        programMiB += p.peakMiB;
-        emptyMiB += e.peakMiB;
+        state.SetIterationTime(got[0].seconds);
+        for (int k = 0; k < count; ++k) {
+            seconds[k] += got[k].seconds;
+            mib[k] += got[k].peakMiB;
+        }
         ++runs;
     }
-    state.counters["program_ms"] = 1000 * program / runs;
-    state.counters["empty_ms"] = 1000 * empty / runs;
-    state.counters["time_ratio"] = program / empty;
-    state.counters["program_MiB"] = programMiB / runs;
-    state.counters["empty_MiB"] = emptyMiB / runs;
-    state.counters["memory_ratio"] = programMiB / emptyMiB;
+    state.counters["program_ms"] = 1000 * seconds[0] / runs;
+    state.counters["empty_ms"] = 1000 * seconds[1] / runs;
+    state.counters["form_ms"] = 1000 * seconds[2] / runs;
+    state.counters["time_ratio"] = seconds[0] / seconds[1];
+    state.counters["time_ratio_form"] = seconds[0] / seconds[2];
+    state.counters["program_MiB"] = mib[0] / runs;
+    state.counters["empty_MiB"] = mib[1] / runs;
+    state.counters["form_MiB"] = mib[2] / runs;
+    state.counters["memory_ratio"] = mib[0] / mib[1];
+    state.counters["memory_ratio_form"] = mib[0] / mib[2];
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartupAgainstEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+BENCHMARK(BM_StartupAgainstYardsticks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Fails when a source file under src/ includes a header of a layer it may not
-# use (see docs/architecture.md), or includes Qt outside platform/qt.
+# use (see docs/architecture.md), includes Qt outside platform/qt, or includes
+# a file outside src/ by a path. Every form of include is read: "quoted" and
+# <angled>, with a path relative to the including file's folder (as a quoted
+# include is looked up first) or to src/, and with ".." in it.
 # Usage: check_layers.sh [SOURCE_DIR]
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root/src"
+src=$(pwd -P)
 
 # The layer of a path under src/.
 layer() {
@@ -34,6 +38,33 @@ declare -A may=(
     [app]="core forms services calc files data program ui results report app"
 )
 
+# The path under src/ that an include names, or the empty text when it names
+# no file under src/ (a header of the system or a library). A quoted name is
+# looked up in the including file's folder first; a name that would be found
+# there and one that climbs out of src/ with ".." are resolved as paths.
+resolve() {
+    local name=$1 folder=$2 quoted=$3 path
+    if [[ $name != /* && $name != *..* && $name == */* && ( $quoted = no || ! -e $folder/$name ) ]]; then
+        # The common form, a plain path from src/.
+        [ "$(layer "$name")" = unknown ] || echo "$name"
+        return 0
+    fi
+    if [[ $name == /* ]]; then
+        path=$name
+    elif [ "$quoted" = yes ] && [ -e "$folder/$name" ]; then
+        path=$src/$folder/$name
+    elif [ -e "$name" ] || [[ $name == */* && $(layer "$name") != unknown ]] || [[ $name == ..* ]]; then
+        path=$src/$name
+    else
+        return 0
+    fi
+    path=$(realpath -m -s "$path")
+    case "$path" in
+        "$src"/*) echo "${path#"$src"/}" ;;
+        *) echo "../${path#/}" ;;
+    esac
+}
+
 status=0
 while IFS= read -r file; do
     from=$(layer "$file")
@@ -42,18 +73,29 @@ while IFS= read -r file; do
         status=1
         continue
     fi
+    folder=$(dirname "$file")
     while IFS=: read -r line text; do
         if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
-            target=${BASH_REMATCH[1]}
+            name=${BASH_REMATCH[1]} quoted=yes
+        elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+            name=${BASH_REMATCH[1]} quoted=no
+        else
+            continue
+        fi
+        target=$(resolve "$name" "$folder" "$quoted")
+        if [ -n "$target" ]; then
             to=$(layer "$target")
-            if [[ " ${may[$from]} " != *" $to "* ]]; then
-                echo "$file:$line: the $from layer may not include $target ($to)" >&2
+            if [ "$to" = unknown ]; then
+                echo "$file:$line: includes $name, which is in no layer under src/" >&2
+                status=1
+            elif [[ " ${may[$from]} " != *" $to "* ]]; then
+                echo "$file:$line: the $from layer may not include $name ($to)" >&2
                 status=1
             fi
-        elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*|qt[^/]*/)[^\>]*\> ]] && [ "$from" != qt ]; then
-            echo "$file:$line: only platform/qt may include Qt ($text)" >&2
+        elif [[ $name =~ ^(Q[A-Za-z0-9]*|q[a-z0-9_]*\.h|Qt[A-Za-z0-9]*/.*)$ ]] && [ "$from" != qt ]; then
+            echo "$file:$line: only platform/qt may include Qt ($name)" >&2
             status=1
         fi
-    done < <(grep -n '#[[:space:]]*include' "$file" || true)
+    done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
 exit $status

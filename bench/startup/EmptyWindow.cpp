@@ -1,4 +1,4 @@
-// The yardstick of the start-up benchmark: a minimal Qt Widgets program that
+// A yardstick of the start-up benchmark: a minimal Qt Widgets program that
 // shows one empty window.
 #include <QApplication>
 #include <QWidget>

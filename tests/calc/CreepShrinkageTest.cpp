@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 using namespace calc;
 using namespace calctest;
 
@@ -50,7 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ComputedCase{"50", "28", "250", "2.39", "0.58"},
                       ComputedCase{"50", "7", "200", "3.16", "0.59"},
                       // 2.66 - 2.563 = 0.097: shown as 0.10, the least value a designer may give
-                      ComputedCase{"50", "28", "2330", "0.10", "0.12"}));
+                      ComputedCase{"50", "28", "2330", "0.10", "0.12"}),
+    [](const auto& info) {
+        const ComputedCase& c = info.param;
+        std::string name = std::string("humidity") + c.humidity + "_age" + c.age + "_h" + c.thickness;
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        return name;
+    });
 
 // A computed value that would be shown below 0.1 stops the run with its own
 // message, the focus on the give-values box, and nothing written.

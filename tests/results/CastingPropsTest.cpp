@@ -138,7 +138,8 @@ TEST_P(NoPropSpacing, LeavesTheSpanWithoutPropsAndSaysSoAfterTheSummary)
 
 INSTANTIATE_TEST_SUITE_P(Spans, NoPropSpacing,
                          ::testing::Values(std::vector<std::string>{"4000"},
-                                           std::vector<std::string>{"4000", "3000"}));
+                                           std::vector<std::string>{"4000", "3000"}),
+                         spanLengthsName);
 
 // Sheet 0.70 on a 10 mm rail under a 200 mm slab of 4000 mm: near the
 // propping safety factor at which no spacing carries the casting, the props

@@ -14,6 +14,15 @@
 
 using namespace vm;
 
+// The name of a case of span lengths in the list of tests: "spans_4000_3000".
+inline std::string spanLengthsName(const ::testing::TestParamInfo<std::vector<std::string>>& info)
+{
+    std::string name = "spans";
+    for (const std::string& length : info.param)
+        name += "_" + length;
+    return name;
+}
+
 class ResultsTest : public ProgramTest {
 protected:
     void TearDown() override

@@ -260,6 +260,7 @@ TEST_P(NarrowSpan, NoControlHidesAValueOfTheChart)
 
 INSTANTIATE_TEST_SUITE_P(Projects, NarrowSpan,
                          ::testing::Values(std::vector<std::string>{"6000", "2000", "6000"},
-                                           std::vector<std::string>{"6000", "2000", "2000", "6000"}));
+                                           std::vector<std::string>{"6000", "2000", "2000", "6000"}),
+                         spanLengthsName);
 
 }  // namespace

@@ -67,9 +67,7 @@ void Control::attachPeer()
 
 void Control::makeWidgets()
 {
-    // A hidden control, or one whose container has no widget yet, gets its
-    // widget when it is first shown (setVisible).
-    if (!peer_ && visible_ && container_->containerPeer())
+    if (!peer_)
         peer_ = makePeer();
 }
 
@@ -130,11 +128,6 @@ void Control::setVisible(bool on)
     if (visible_ == on)
         return;
     visible_ = on;
-    if (on && !peer_ && form().peer()) {
-        // The new widgets show the control's state as it is now.
-        form().makeMissingWidgets();
-        return;
-    }
     notify(detail::Prop::Visible);
 }
 

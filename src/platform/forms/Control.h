@@ -149,8 +149,7 @@ public:
 
     // The control's widget, made when its window makes its widgets (when it
     // is first shown); a control created in a window that has them gets its
-    // widget at once. A hidden control, and every control inside it, gets
-    // its widget when it is first made visible.
+    // widget at once.
     virtual void makeWidgets();
 
     std::function<void()> onGotFocus;

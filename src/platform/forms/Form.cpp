@@ -14,33 +14,16 @@ void Form::makeWidgets()
     if (peer_)
         return;
     peer_ = detail::createPeer(*this);
-    makeControlWidgets();
+    // In the order the controls were created, which is the order of the Tab
+    // key; by position, so that a control made meanwhile comes last and is
+    // made too.
+    for (size_t i = 0; i < created_.size(); ++i)
+        created_[i]->makeWidgets();
     for (Menu* menu : menus_)
         menu->makeWidgets();
     // The headers decide the rows of the menu bar.
     if (!menus_.empty())
         notify(detail::Prop::Geometry);
-}
-
-void Form::makeMissingWidgets()
-{
-    // A widget made late would come last in the order of the Tab key.
-    if (peer_ && makeControlWidgets())
-        detail::restoreFocusOrder(*this);
-}
-
-bool Form::makeControlWidgets()
-{
-    bool focusable = false;
-    // By position: a control made meanwhile comes last and is made too.
-    for (size_t i = 0; i < created_.size(); ++i) {
-        Control* control = created_[i];
-        if (control->peer())
-            continue;
-        control->makeWidgets();
-        focusable = focusable || (control->peer() && control->canTakeFocus());
-    }
-    return focusable;
 }
 
 Form::~Form()

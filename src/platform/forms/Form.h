@@ -156,11 +156,6 @@ public:
     // Makes the widgets of the window, its controls and its menus when they
     // do not exist yet.
     void makeWidgets();
-    // Makes the widgets of controls that have none yet, once the window has
-    // its own: those of controls that were hidden until now.
-    void makeMissingWidgets();
-    // The controls in the order they were created (the order of the Tab key).
-    const std::vector<Control*>& controlsInCreationOrder() const { return created_; }
 
     // For the peer and for the slot.
     void registerMenu(Menu* menu);
@@ -192,9 +187,6 @@ public:
 
 private:
     void notify(detail::Prop what);
-    // Makes the widgets its controls can have now, in the order of creation;
-    // true when one of them can take the focus.
-    bool makeControlWidgets();
 
     std::string caption_;
     double left_ = 0;

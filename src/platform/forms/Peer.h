@@ -76,9 +76,6 @@ std::unique_ptr<Peer> createPeer(TabControl&);
 std::unique_ptr<Peer> createPeer(TabPage&);
 std::unique_ptr<Peer> createPeer(Menu&);
 std::unique_ptr<Peer> createPeer(MenuItem&);
-// Puts the widgets of a window's controls in the order of the Tab key again:
-// the order the controls were created in.
-void restoreFocusOrder(Form&);
 
 // Marks a call into the program: from the widget toolkit (a user's action, a
 // close box, a key), or program code run outside any event (an EventScope of

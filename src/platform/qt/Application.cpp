@@ -3,7 +3,6 @@
 #include "platform/qt/QtCommon.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,11 +14,10 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <malloc.h>
-
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace plat {
@@ -126,63 +124,38 @@ public:
 
 }  // namespace
 
-// The font configuration of the system, read on a helper thread while the
-// toolkit starts and connects to the display: the first text the windows lay
-// out would otherwise read it then, on the way to the first window. The
-// thread only initialises the font library and ends before any window exists.
-// The process locale is taken from the environment first, as the toolkit
-// does, and set to "C" for numbers only once the thread is done, so that the
-// font library reads its files under one locale throughout.
-class FontConfigurationReader {
-public:
-    FontConfigurationReader()
+struct Platform::Toolkit {
+    // The start of the toolkit, in an order that matters; this is the one
+    // place that sets the process locale.
+    //  1. The locale comes from the environment, as the toolkit itself takes
+    //     it when it starts, before the helper thread starts, so that the
+    //     font library reads its files under one locale throughout.
+    //  2. The helper thread reads the system's font configuration while the
+    //     toolkit starts and connects to the display: the first text the
+    //     windows lay out would otherwise read it then, on the way to the
+    //     first window.
+    //  3. The thread is joined before anything lays out text and before any
+    //     window exists; only then do numbers go to the "C" locale (the
+    //     program formats numbers by its own locale tables, platform/locale).
+    Toolkit(int& argc, char** argv)
     {
         std::setlocale(LC_ALL, "");
-        // One heap for every thread: what the reading frees (it parses the
-        // configuration files) serves the windows built next, instead of
-        // staying in a heap of the helper's own.
-        mallopt(M_ARENA_MAX, 1);
-        thread_ = std::thread([] { FcInit(); });
-    }
-    ~FontConfigurationReader() { finish(); }
-    void finish()
-    {
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-private:
-    std::thread thread_;
-};
-
-struct Platform::Toolkit {
-    Toolkit(int& argc, char** argv) : app(argc, argv)
-    {
-        fonts.finish();
+        std::jthread fontConfiguration([] { FcInit(); });
+        app.emplace(argc, argv);
+        fontConfiguration.join();
+        std::setlocale(LC_NUMERIC, "C");
         // What shows no window's font (menus, message boxes, file dialogs, and
         // a new widget until it takes its window's) shows the windows' own
         // default, so that start-up loads only the fonts the windows use.
         QApplication::setFont(qt::toQFont(Font{}));
         QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QApplication::style()->name())));
     }
-    ~Toolkit()
-    {
-        if (fontList.joinable())
-            fontList.join();
-        removeToolkitTranslations();
-    }
-    FontConfigurationReader fonts;
-    QApplication app;
-    // The toolkit's list of the installed fonts, made on a helper thread
-    // while the windows are built; the first text laid out waits for it if
-    // it is not done (the toolkit guards its font list with a lock).
-    std::thread fontList;
+    ~Toolkit() { removeToolkitTranslations(); }
+    std::optional<QApplication> app;
 };
 
 Platform::Platform(int& argc, char** argv) : toolkit_(std::make_unique<Toolkit>(argc, argv))
 {
-    std::setlocale(LC_NUMERIC, "C");
-    toolkit_->fontList = std::thread([] { QFontDatabase::families(); });
     loadToolkitTranslations({});
 }
 

@@ -44,48 +44,17 @@ Qt::Alignment horizontal(Alignment a)
     return Qt::AlignLeft;
 }
 
-// The palette of a widget with the fore and back colour. A widget that takes
-// its palette from its parent starts from the same palette as every widget of
-// its kind there, so the palettes made so far are kept by kind, parent palette
-// and colours (the controls of a container mostly share a few).
-QPalette colouredPalette(const QWidget* w, const QColor& fore, const QColor& back)
-{
-    auto make = [&] {
-        QPalette pal = w->palette();
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(QPalette::Active, role, fore), pal.setColor(QPalette::Inactive, role, fore);
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            pal.setColor(role, back);
-        return pal;
-    };
-    const QWidget* parent = w->parentWidget();
-    if (!parent || w->testAttribute(Qt::WA_SetPalette))
-        return make();
-    struct Key {
-        const QMetaObject* kind;
-        qint64 parentPalette;
-        qint64 toolkitPalette;
-        QRgb fore;
-        QRgb back;
-        bool operator==(const Key&) const = default;
-    };
-    // Never freed: at the end of the process it would go after the toolkit.
-    static auto& made = *new std::vector<std::pair<Key, QPalette>>;
-    const Key key{w->metaObject(), parent->palette().cacheKey(), QApplication::palette(w).cacheKey(), fore.rgba(),
-                  back.rgba()};
-    auto it = std::find_if(made.begin(), made.end(), [&](const auto& entry) { return entry.first == key; });
-    if (it == made.end()) {
-        if (made.size() >= 32)
-            made.erase(made.begin());
-        it = made.insert(made.end(), {key, make()});
-    }
-    return it->second;
-}
-
 // Fore and back colour of a widget; fill paints the background.
 void setColours(QWidget* w, Colour fore, Colour back, bool fill)
 {
-    w->setPalette(colouredPalette(w, toQColor(fore), toQColor(back)));
+    QPalette pal = w->palette();
+    const QColor f = toQColor(fore);
+    const QColor b = toQColor(back);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Active, role, f), pal.setColor(QPalette::Inactive, role, f);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        pal.setColor(role, b);
+    w->setPalette(pal);
     w->setAutoFillBackground(fill);
 }
 

@@ -193,20 +193,6 @@ void flushReleasedWidgets()
     qt::flushDeferredDeletes();
 }
 
-void restoreFocusOrder(Form& form)
-{
-    QWidget* previous = nullptr;
-    for (Control* control : form.controlsInCreationOrder()) {
-        auto* peer = dynamic_cast<qt::WidgetPeer*>(control->peer());
-        QWidget* widget = peer ? peer->widget() : nullptr;
-        if (!widget || widget->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
 }  // namespace plat::detail
 
 namespace plat::qt {

@@ -1,20 +1,14 @@
-// The printer service on the toolkit's printer: the default printer, or a PDF
-// file. The printer device comes from the print module (print/PrintModule.h),
-// loaded when a document first needs it.
+// The printer service on the toolkit's printer: the default printer, or a PDF file.
 #include "platform/qt/FormPeer.h"
-#include "platform/qt/print/PrintModule.h"
 #include "platform/services/Services.h"
 
 #include <QFontMetricsF>
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
 
-#include <dlfcn.h>
-
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 namespace plat {
@@ -22,32 +16,6 @@ namespace plat {
 namespace {
 
 constexpr double twipsPerInch = 1440.0;
-
-// The print module, loaded at the first call and kept for the rest of the
-// process. It is loaded from the program's own folder only, never found
-// through a search path, so nothing from outside chooses the code loaded.
-const ValmoraPrintModule& printModule()
-{
-    static const ValmoraPrintModule* module = nullptr;
-    if (module)
-        return *module;
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        throw PrinterError("the print support could not be loaded: the program's folder is unknown");
-    const std::string path = (program.parent_path() / qt::printModuleFile).string();
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        throw PrinterError("the print support could not be loaded: " + std::string(dlerror()));
-    using Entry = const ValmoraPrintModule* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(handle, qt::printModuleEntry));
-    if (!entry) {
-        dlclose(handle);
-        throw PrinterError("the print support could not be loaded: " + path + " is not the program's print module");
-    }
-    module = entry();
-    return *module;
-}
 
 // The output of a document is kept page by page and reaches the device only
 // when the document ends: a print job, once started, prints whatever it was
@@ -60,13 +28,13 @@ public:
 
     double pageWidth() override
     {
-        QPagedPaintDevice& p = device();
-        return p.pageLayout().paintRectPixels(resolution_).width() * twipsPerInch / resolution_;
+        QPrinter& p = device();
+        return p.pageLayout().paintRectPixels(p.resolution()).width() * twipsPerInch / p.resolution();
     }
     double pageHeight() override
     {
-        QPagedPaintDevice& p = device();
-        return p.pageLayout().paintRectPixels(resolution_).height() * twipsPerInch / resolution_;
+        QPrinter& p = device();
+        return p.pageLayout().paintRectPixels(p.resolution()).height() * twipsPerInch / p.resolution();
     }
 
     double fontSize() const override { return fontSize_; }
@@ -82,16 +50,16 @@ public:
 
     double textWidth(const std::string& text) override
     {
-        return metrics().horizontalAdvance(QString::fromStdString(text)) * twipsPerInch / resolution();
+        return metrics().horizontalAdvance(QString::fromStdString(text)) * twipsPerInch / device().resolution();
     }
     double textHeight(const std::string&) override
     {
         // The height of a line, leading included, as lines of text are spaced.
-        return metrics().lineSpacing() * twipsPerInch / resolution();
+        return metrics().lineSpacing() * twipsPerInch / device().resolution();
     }
     double averageCharWidth() override
     {
-        return metrics().averageCharWidth() * twipsPerInch / resolution();
+        return metrics().averageCharWidth() * twipsPerInch / device().resolution();
     }
 
     void printText(const std::string& text) override
@@ -104,7 +72,7 @@ public:
         item.fontSize = fontSize_;
         item.text = q;
         page().push_back(std::move(item));
-        x_ += m.horizontalAdvance(q) * twipsPerInch / resolution();
+        x_ += m.horizontalAdvance(q) * twipsPerInch / device().resolution();
     }
     void endLine() override
     {
@@ -149,8 +117,8 @@ public:
             reset();
             return;
         }
-        QPagedPaintDevice& p = device();
-        printModule().setDocName(&p, documentName().c_str());
+        QPrinter& p = device();
+        p.setDocName(QString::fromStdString(documentName()));
         QPainter painter;
         if (!painter.begin(&p))
             fail("the printer could not be opened");
@@ -216,14 +184,14 @@ private:
         case Item::Kind::Line: {
             QPen pen(Qt::black);
             // One printer dot, but never thinner than a dot of a 300 dpi printer.
-            pen.setWidthF(std::max(1.0, resolution() / 300.0));
+            pen.setWidthF(std::max(1.0, device().resolution() / 300.0));
             painter.setPen(pen);
             painter.drawLine(item.from, item.to);
             break;
         }
         case Item::Kind::Image: {
             // At its size on the screen, from the page's top-left corner.
-            const double scale = resolution() / 96.0;
+            const double scale = device().resolution() / 96.0;
             painter.save();
             painter.scale(scale, scale);
             painter.drawPixmap(0, 0, item.image);
@@ -232,23 +200,20 @@ private:
         }
         }
     }
-    QPagedPaintDevice& device()
+    QPrinter& device()
     {
         if (!printer_) {
-            const ValmoraPrintModule& module = printModule();
-            const char* error = "the printer could not be opened";
-            printer_.reset(module.open(pdfPath_.c_str(), &error));
-            if (!printer_)
-                throw PrinterError(error);
-            resolution_ = module.resolution(printer_.get());
+            if (pdfPath_.empty() && QPrinterInfo::defaultPrinter().isNull())
+                throw PrinterError("there is no default printer");
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            if (!pdfPath_.empty()) {
+                printer_->setOutputFormat(QPrinter::PdfFormat);
+                printer_->setOutputFileName(QString::fromStdString(pdfPath_));
+                printer_->setPageSize(QPageSize(QPageSize::A4));
+                printer_->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
+            }
         }
         return *printer_;
-    }
-    // The device's dots per inch.
-    double resolution()
-    {
-        device();
-        return resolution_;
     }
     static QFont font(double points)
     {
@@ -257,14 +222,10 @@ private:
         return f;
     }
     QFontMetricsF metrics() { return QFontMetricsF(font(fontSize_), &device()); }
-    double toDevice(double twips) { return twips * resolution() / twipsPerInch; }
+    double toDevice(double twips) { return twips * device().resolution() / twipsPerInch; }
 
     std::string pdfPath_;
-    struct CloseDevice {
-        void operator()(QPagedPaintDevice* device) const { printModule().close(device); }
-    };
-    std::unique_ptr<QPagedPaintDevice, CloseDevice> printer_;
-    int resolution_ = 0;
+    std::unique_ptr<QPrinter> printer_;
     std::vector<Page> pages_;
     double fontSize_ = 10;
     double x_ = 0;

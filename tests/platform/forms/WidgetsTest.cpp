@@ -60,11 +60,11 @@ TEST(Widgets, AHiddenWindowHasNoneAndShowsTheLatestStateWhenFirstShown)
     auto* combo = static_cast<QComboBox*>(widgetOf(list));
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->currentIndex(), 1);
-    // A hidden control gets its widget when it is first made visible.
-    EXPECT_EQ(box.peer(), nullptr);
+    // A hidden control has its widget too, hidden, and follows its control.
+    ASSERT_NE(box.peer(), nullptr);
+    EXPECT_FALSE(widgetOf(box)->isVisibleTo(window));
     box.setText("typed again");
     box.setVisible(true);
-    ASSERT_NE(box.peer(), nullptr);
     EXPECT_EQ(static_cast<QLineEdit*>(widgetOf(box))->text(), "typed again");
     EXPECT_TRUE(widgetOf(box)->isVisibleTo(window));
     box.setVisible(false);
@@ -128,7 +128,6 @@ TEST(Widgets, TakeTheFocusInTheOrderTheirControlsWereCreated)
     hidden.setVisible(false);
     hiddenFrame.setVisible(false);
     w.show();
-    EXPECT_EQ(inHiddenFrame.peer(), nullptr);
     hiddenFrame.setVisible(true);
     hidden.setVisible(true);
     const std::vector<QWidget*> expected{widgetOf(first),  widgetOf(second),        widgetOf(inFrame),

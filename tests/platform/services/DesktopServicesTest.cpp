@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -212,7 +213,12 @@ TEST_F(DesktopDialogs, OpenDialogShowsEachPatternOnceAndTakesTheNameOfAMissingFi
         auto* box = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(box, nullptr);
         filters = box->nameFilters();
-        box->selectFile(QString::fromStdString(missing));  // as typed by the user
+        // Typed by the user into the file name box. (selectFile() would leave
+        // the box as it is while it has the focus, which it has whenever the
+        // dialog is shown in an active application.)
+        auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(missing));
         // Queued: a box about a refused name runs its own loop from there.
         QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
     });

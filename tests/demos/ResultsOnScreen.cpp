@@ -1,12 +1,8 @@
-// Shows the results window of a designed project on the real screen for a
-// while, to look at it (under Xvfb: QT_QPA_PLATFORM=xcb
-// VALMORA_DEMO_SECONDS=5, VALMORA_DEMO_LANGUAGE=13 for German, then a
-// screenshot of the root window). Skipped otherwise.
+// Shows the results window of a designed project on the screen for a while,
+// to look at it (VALMORA_DEMO_LANGUAGE=13 for German).
+#include "demos/Demo.h"
 #include "results/ResultsFixture.h"
 #include "results/tulokset.h"
-
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdlib>
 
@@ -18,9 +14,6 @@ class ResultsOnScreen : public ResultsTest, public ::testing::WithParamInterface
 
 TEST_P(ResultsOnScreen, ShowsTheDesignedProject)
 {
-    const char* seconds = std::getenv("VALMORA_DEMO_SECONDS");
-    if (!seconds)
-        GTEST_SKIP() << "set VALMORA_DEMO_SECONDS to show the window";
     if (const char* language = std::getenv("VALMORA_DEMO_LANGUAGE"))
         config.write(std::string("[Lang]\nLanguage=") + language + "\n[Position]\nResultX=300\nResultY=300\n");
     services.messages().answerAll(plat::MsgAnswer::Ok);
@@ -36,14 +29,13 @@ TEST_P(ResultsOnScreen, ShowsTheDesignedProject)
     calculate();
     main().hide();
     s.hide();
-    QEventLoop loop;
-    QTimer::singleShot(std::atoi(seconds) * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
+    vmdemo::showForAWhile();
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, ResultsOnScreen,
                          ::testing::Values(std::vector<std::string>{"4800"},
                                            std::vector<std::string>{"3000", "6000", "5000", "3600"},
-                                           std::vector<std::string>{"2400", "4200", "3900", "3300"}));
+                                           std::vector<std::string>{"2400", "4200", "3900", "3300"}),
+                         spanLengthsName);
 
 }  // namespace

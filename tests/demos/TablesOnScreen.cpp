@@ -1,8 +1,8 @@
-// Shows one of the table windows on the real screen for a while, to look at
-// it: under Xvfb with QT_QPA_PLATFORM=xcb, VALMORA_SHOW_SECONDS=5,
-// VALMORA_SHOW_WINDOW=propping, sheet or resistances, VALMORA_SHOW_LANGUAGE
-// (5 English, 13 German, ...) and VALMORA_SHOW_SPANS (1 to 4), then a
-// screenshot of the root window. Skipped otherwise.
+// Shows one of the table windows on the screen for a while, to look at it:
+// VALMORA_SHOW_WINDOW=propping (the default), sheet or resistances,
+// VALMORA_SHOW_LANGUAGE (5 English, 13 German, ...) and VALMORA_SHOW_SPANS
+// (1 to 4). Painted by refresh only, with no event loop.
+#include "demos/Demo.h"
 #include "results/Kestavyydet.h"
 #include "results/tekniset.h"
 #include "results/tuenta.h"
@@ -24,13 +24,10 @@ std::string env(const char* name, const char* fallback)
 
 }  // namespace
 
-using OnScreen = TableTest;
+using TablesOnScreen = TableTest;
 
-TEST_F(OnScreen, ShowsATableWindow)
+TEST_F(TablesOnScreen, ShowsATableWindow)
 {
-    const char* seconds = std::getenv("VALMORA_SHOW_SECONDS");
-    if (!seconds)
-        GTEST_SKIP() << "set VALMORA_SHOW_SECONDS to show a window";
     config.write("[Lang]\nLanguage=" + env("VALMORA_SHOW_LANGUAGE", "5") + "\n");
     Program& p = startKnownProject(std::atoi(env("VALMORA_SHOW_SPANS", "4").c_str()));
     const std::string which = env("VALMORA_SHOW_WINDOW", "propping");
@@ -53,5 +50,5 @@ TEST_F(OnScreen, ShowsATableWindow)
     }
     ASSERT_NE(shown, nullptr);
     shown->refresh();
-    std::this_thread::sleep_for(std::chrono::seconds(std::atoi(seconds)));
+    std::this_thread::sleep_for(std::chrono::seconds(vmdemo::seconds()));
 }

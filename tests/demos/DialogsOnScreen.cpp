@@ -1,25 +1,20 @@
 // Shows the settings dialog, the about box or one of its small dialogs on the
-// real screen for a while, to look at them (under Xvfb: QT_QPA_PLATFORM=xcb
-// VALMORA_SHOW_SECONDS=4 VALMORA_SHOW=about VALMORA_SHOW_LANGUAGE=1, then a
-// screenshot of the root window). Skipped otherwise.
+// screen for a while, to look at them: VALMORA_SHOW=settings (the default),
+// contacts, about, requirements, address or credits, and VALMORA_SHOW_LANGUAGE
+// (1 Finnish, 5 English, ...).
+#include "demos/Demo.h"
 #include "ui/DialogFixture.h"
 #include "ui/aboutFrm.h"
 #include "ui/yhteys.h"
-
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdlib>
 
 using namespace vm;
 
-using OnScreenTest = DialogTest;
+using DialogsOnScreen = DialogTest;
 
-TEST_F(OnScreenTest, ShowsADialog)
+TEST_F(DialogsOnScreen, ShowsADialog)
 {
-    const char* seconds = std::getenv("VALMORA_SHOW_SECONDS");
-    if (!seconds)
-        GTEST_SKIP() << "set VALMORA_SHOW_SECONDS to show a dialog";
     const char* language = std::getenv("VALMORA_SHOW_LANGUAGE");
     config.write(std::string("[Lang]\nLanguage=") + (language ? language : "5") +
                  "\n[Titles]\nRname=Maija Meikäläinen\nFname=Rakennesuunnittelu Oy\nAddress=Esimerkkikatu 1 A\n"
@@ -41,7 +36,5 @@ TEST_F(OnScreenTest, ShowsADialog)
         else if (which == "credits")
             plat::user::click(box.Command3D3);
     }
-    QEventLoop loop;
-    QTimer::singleShot(std::atoi(seconds) * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
+    vmdemo::showForAWhile();
 }
