@@ -156,6 +156,8 @@ public:
     // Makes the widgets of the window, its controls and its menus when they
     // do not exist yet.
     void makeWidgets();
+    // The controls in the order they were created (the order of the Tab key).
+    const std::vector<Control*>& controlsInCreationOrder() const { return created_; }
 
     // For the peer and for the slot.
     void registerMenu(Menu* menu);
