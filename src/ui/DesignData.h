@@ -27,7 +27,7 @@ struct FieldsWritten {
 // maaritaviruma, viruma, kutistuma, tukileveys, työtuki, tukitaipuma,
 // omapainovarmuus, palovarmuus, hyötyvarmuus; one step that switches every
 // same-for-all flag off, so that the spans take their own values; for each
-// span jannemitta, laatanpaksuus, hyötykuorma, pitkäaikaisosuus,
+// of the value's spanCount spans jannemitta, laatanpaksuus, hyötykuorma, pitkäaikaisosuus,
 // pintalaatanpaksuus, the positions of sallittutaipuma and palonkestoaika,
 // palokuorma; the nine flags; the position of kenttäsijainti; for each span
 // the position of kenttäteräs and, but after the last span, of tukiteräs;
