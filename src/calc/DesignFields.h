@@ -38,6 +38,8 @@ struct GeneralFields {
     std::string palovarmuus;           // -, fire-design load factor
     std::string Tartuntavarmuus;       // -, partial factor of bond
     std::string laattakaistanleveys = " 1000";   // mm, caption of the strip width label
+
+    bool operator==(const GeneralFields&) const = default;
 };
 
 // Inputs of one span: indexed fields of the span data window `mitoitus`.
@@ -55,6 +57,8 @@ struct SpanFields {
     std::string kenttäteräs;           // mm²/m, span bar area, item text of the area list ("335")
     int kenttäteräsPosition = -1;      // -, its list position
     std::string kenttänimi;            // -, span bar name, item text of the name list ("8c150")
+
+    bool operator==(const SpanFields&) const = default;
 };
 
 // Bars over inner support j (between span j and span j + 1).
@@ -62,6 +66,8 @@ struct SupportFields {
     std::string tukiteräs;             // mm²/m, bar area, item text
     int tukiteräsPosition = -1;        // -, its list position
     std::string tukinimi;              // -, bar name, item text
+
+    bool operator==(const SupportFields&) const = default;
 };
 
 struct DesignFields {
@@ -72,7 +78,10 @@ struct DesignFields {
     std::string kenttäsijainti = "40 mm";       // mm, distance of the span bars from the bottom face, item text
     int kenttäsijaintiPosition = -1;            // -, its list position
     int muuta = 0;                              // -, check value: the bond lengths are given
+    std::array<int, 9> samatChk{};              // -, check values of the same-for-all flags, by span data row
     std::string barSeparator = "c";             // -, text 725 of the current language: the spacing letter of bar names
+
+    bool operator==(const DesignFields&) const = default;
 };
 
 // The fields a failed check puts the focus on.

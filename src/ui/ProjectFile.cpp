@@ -13,15 +13,14 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 namespace vm {
 
 namespace {
 
 const char* const fileMark = "ValmoraEUR";
-
-// A field that does not take the value read for it.
-struct FieldRefused {};
 
 template <class Options>
 int selectedOption(Options& options, int count, int otherwise)
@@ -30,32 +29,6 @@ int selectedOption(Options& options, int count, int otherwise)
         if (options(i).value())
             return i;
     return otherwise;
-}
-
-template <class Options>
-void selectOption(Options& options, int count, short index)
-{
-    if (index < 0 || index >= count)
-        throw FieldRefused{};
-    options(index).setValue(true);
-}
-
-// Every list stored by its position always has an item selected, and the
-// check boxes stored are never greyed: a position outside the list (-1, no
-// item, included) and a check value other than 0 or 1 are not a file of
-// this program.
-void selectPosition(plat::ComboBox& list, short position)
-{
-    if (position < 0 || position >= list.listCount())
-        throw FieldRefused{};
-    list.setListIndex(position);
-}
-
-void setCheck(plat::CheckBox& box, short value)
-{
-    if (value < 0 || value > 1)
-        throw FieldRefused{};
-    box.setValue(value);
 }
 
 std::string dateRecord()
@@ -126,7 +99,7 @@ std::string projectBytes(Program& p)
 
     w.text("Same crosses:");
     for (int r = 0; r < 9; ++r)
-        w.truth(s.samatChk(r).value() == 1);
+        w.truth(f.samatChk[r] == 1);
     w.integer(f.kenttäsijaintiPosition);
     for (int k = 0; k < n; ++k) {
         w.integer(f.spans[k].kenttäteräsPosition);
@@ -142,134 +115,148 @@ std::string projectBytes(Program& p)
     return w.bytes();
 }
 
-struct ReadState {
-    bool resultsShown = false;
-    short resultsLeft = 0;
-    short resultsTop = 0;
+// A project file as read: the records after the first, up to the first that
+// cannot be read.
+struct StoredProject {
+    int records = 1;                 // records read, the first included
+    bool whole = false;              // every record read
+    short state = 0;
+    std::pair<short, short> mainPosition, spanPosition, resultsPosition;
+    calc::DesignFields fields;
+    std::vector<int> stepRecords;    // for each step of WriteDesignFields read, the records before it
 };
 
-// Reads the records after the first into the fields; c counts the records
-// read and taken. Throws on the first fault.
-ReadState readProject(Program& p, files::RecordReader& r, int& c)
+// Reads the records after the first into f, in WriteDesignFields' order of
+// steps. Throws on the first record that cannot be read.
+void readRecords(files::RecordReader& r, StoredProject& f)
 {
-    liittolev& m = p.mainWindow.get();
-    mitoitus& s = p.spanWindow.get();
-    const auto text = [&](auto&& use) {
-        use(r.text());
-        ++c;
-    };
+    int& c = f.records;
+    calc::GeneralFields& g = f.fields.general;
     const auto skip = [&] {
         r.text();
         ++c;
     };
-    const auto number = [&](auto&& use) {
-        use(r.integer());
-        ++c;
+    const auto text = [&](std::string& to) {
+        to = r.text();
+        f.stepRecords.push_back(c++);
+    };
+    const auto number = [&](auto& to) {
+        to = r.integer();
+        f.stepRecords.push_back(c++);
     };
 
-    // 2 to 7: the state and the positions of the main and span data windows.
+    // 2 to 8: the state and the positions of the windows, the results
+    // window's only when the results were shown.
     skip();
     skip();
-    short state = 0;
-    number([&](short v) { state = v; });
-    skip();
-    auto [left, top] = r.position();
-    m.move(left, top);
+    f.state = r.integer();
     ++c;
-    std::tie(left, top) = r.position();
-    s.move(left, top);
+    skip();
+    f.mainPosition = r.position();
     ++c;
-
-    // 8: the results window's position when the results were shown.
-    short resultsLeft = 0;
-    short resultsTop = 0;
-    SetResultsMenuItems(p, state >= 1);
-    if (state >= 1) {
-        std::tie(resultsLeft, resultsTop) = r.position();
+    f.spanPosition = r.position();
+    ++c;
+    if (f.state >= 1) {
+        f.resultsPosition = r.position();
         ++c;
     }
 
-    // The general data. The profile and span-count options run their
-    // handling, also when the stored option is already the selected one.
     skip();
-    number([&](short v) { selectOption(m.liittolevy, 2, v); });
-    number([&](short v) { selectOption(m.aukkoja, 4, v); });
-    number([&](short v) { selectPosition(m.levypaksuus, v); });
-    text([&](const std::string& v) {
-        const auto& items = m.teräslaatu.items();
-        const auto found = std::find(items.begin(), items.end(), v);
-        if (found == items.end())
-            throw FieldRefused{};
-        m.teräslaatu.setListIndex(static_cast<int>(found - items.begin()));
-    });
-    text([&](const std::string& v) { m.lisäteräs.setText(v); });
-    text([&](const std::string& v) { m.lisäteräsvarmuus.setText(v); });
-    text([&](const std::string& v) { m.betoninvarmuus.setText(v); });
-    number([&](short v) { selectPosition(m.suhtkosteus, v); });
-    text([&](const std::string& v) { m.Ikäkuormitettaessa.setText(v); });
-    number([&](short v) { selectPosition(m.betonilaatu, v); });
-    number([&](short v) { setCheck(m.maaritaviruma, v); });
-    for (plat::TextBox* box : {&m.viruma, &m.kutistuma, &m.tukileveys})
-        text([&](const std::string& v) { box->setText(v); });
-    text([&](const std::string& v) { m.työtuki.setText(v); });
-    text([&](const std::string& v) { m.tukitaipuma.setText(v); });
-    for (plat::TextBox* box : {&m.omapainovarmuus, &m.palovarmuus, &m.hyötyvarmuus})
-        text([&](const std::string& v) { box->setText(v); });
-    skip();
+    number(g.sheetProfile);
+    short spanOption = 0;
+    number(spanOption);
+    // A count that does not exist is refused by the write; nothing after it
+    // is read.
+    if (spanOption < 0 || spanOption >= calc::kMaxSpans) {
+        f.fields.spanCount = 0;
+        return;
+    }
+    const int n = spanOption + 1;
+    f.fields.spanCount = static_cast<short>(n);
+    number(g.levypaksuusPosition);
+    text(g.teräslaatu);
+    text(g.lisäteräs);
+    text(g.lisäteräsvarmuus);
+    text(g.betoninvarmuus);
+    number(g.suhtkosteusPosition);
+    text(g.Ikäkuormitettaessa);
+    number(g.betonilaatuPosition);
+    number(g.maaritaviruma);
+    for (std::string* to : {&g.viruma, &g.kutistuma, &g.tukileveys, &g.työtuki, &g.tukitaipuma,
+                            &g.omapainovarmuus, &g.palovarmuus, &g.hyötyvarmuus})
+        text(*to);
 
-    // The spans, one at a time: nothing is copied between them meanwhile.
-    const int n = p.spanCount;
-    for (int row = 0; row < 9; ++row)
-        s.samatChk(row).setValue(0);
+    // "Technical information": the step that switches the same-for-all flags off.
+    r.text();
+    f.stepRecords.push_back(c++);
     for (int k = 0; k < n; ++k) {
-        text([&](const std::string& v) { s.jannemitta(k).setText(v); });
-        text([&](const std::string& v) { s.laatanpaksuus(k).setText(v); });
-        text([&](const std::string& v) { s.hyötykuorma(k).setText(v); });
-        text([&](const std::string& v) { s.pitkäaikaisosuus(k).setText(v); });
-        text([&](const std::string& v) { s.pintalaatanpaksuus(k).setText(v); });
-        number([&](short v) { selectPosition(s.sallittutaipuma(k), v); });
-        number([&](short v) { selectPosition(s.palonkestoaika(k), v); });
-        text([&](const std::string& v) { s.palokuorma(k).setText(v); });
+        calc::SpanFields& span = f.fields.spans[k];
+        for (std::string* to : {&span.jannemitta, &span.laatanpaksuus, &span.hyötykuorma, &span.pitkäaikaisosuus,
+                                &span.pintalaatanpaksuus})
+            text(*to);
+        number(span.sallittutaipumaPosition);
+        number(span.palonkestoaika);
+        text(span.palokuorma);
     }
 
     skip();
-    bool same[9] = {};
     for (int row = 0; row < 9; ++row) {
-        same[row] = r.truth();
-        s.samatChk(row).setValue(same[row] ? 1 : 0);
-        ++c;
+        f.fields.samatChk[row] = r.truth() ? 1 : 0;
+        f.stepRecords.push_back(c++);
     }
-    number([&](short v) { selectPosition(s.kenttäsijainti, v); });
+    number(f.fields.kenttäsijaintiPosition);
     for (int k = 0; k < n; ++k) {
-        number([&](short v) { selectPosition(s.kenttäteräs(k), v); });
+        number(f.fields.spans[k].kenttäteräsPosition);
         if (k < n - 1)
-            number([&](short v) { selectPosition(s.tukiteräs(k), v); });
+            number(f.fields.supports[k].tukiteräsPosition);
     }
 
-    // The bond lengths.
     skip();
-    short given = 0;
-    number([&](short v) {
-        setCheck(s.muuta, v);
-        given = v;
-    });
-    if (given == 1) {
-        s.samatChk(mitoitus::BondLengthRow).setValue(0);
-        for (int k = 0; k < n; ++k) {
-            text([&](const std::string& v) { s.LCPM(k).setText(v); });
-            s.LCPM(k).setEnabled(true);
-            s.LCPM(k).setBackColour(plat::Colour::windowBackground());
-        }
-        s.samatChk(mitoitus::BondLengthRow).setValue(same[mitoitus::BondLengthRow] ? 1 : 0);
-    } else {
-        for (int k = 0; k < n; ++k) {
-            s.LCPM(k).setText("");
-            s.LCPM(k).setEnabled(false);
-            s.LCPM(k).setBackColour(plat::Colour::rgb(192, 192, 192));
-        }
-    }
+    number(f.fields.muuta);
+    if (f.fields.muuta == 1)
+        for (int k = 0; k < n; ++k)
+            text(f.fields.spans[k].LCPM);
+}
 
-    return {state >= 1, resultsLeft, resultsTop};
+StoredProject readStoredProject(files::RecordReader& r)
+{
+    StoredProject f;
+    try {
+        readRecords(r, f);
+        f.whole = true;
+    } catch (const files::RecordError&) {
+    } catch (const plat::RuntimeError&) {
+    } catch (const std::out_of_range&) {
+    } catch (const std::invalid_argument&) {
+    }
+    return f;
+}
+
+// Puts what was read into the windows as far as it was read; c becomes the
+// count of records taken. Returns whether every record read was taken.
+bool takeStoredProject(Program& p, const StoredProject& f, int& c)
+{
+    liittolev& m = p.mainWindow.get();
+    mitoitus& s = p.spanWindow.get();
+    if (f.records >= 6)
+        m.move(f.mainPosition.first, f.mainPosition.second);
+    if (f.records >= 7) {
+        s.move(f.spanPosition.first, f.spanPosition.second);
+        SetResultsMenuItems(p, f.state >= 1);
+    }
+    FieldsWritten written;
+    const int steps = static_cast<int>(f.stepRecords.size());
+    try {
+        WriteDesignFields(p, f.fields, written, steps);
+    } catch (const plat::RuntimeError&) {
+        written.refused = true;
+    } catch (const std::out_of_range&) {
+        written.refused = true;
+    } catch (const std::invalid_argument&) {
+        written.refused = true;
+    }
+    c = written.steps < steps ? f.stepRecords[written.steps] : f.records;
+    return !written.refused;
 }
 
 // A project saved with its results shown is designed again, and the results
@@ -353,13 +340,14 @@ bool OpenProjectFile(Program& program)
             boxes.show(program.Text(1000), plat::MsgButtons::Ok, plat::MsgIcon::Critical, plat::applicationName);
             return false;
         }
-        const ReadState read = readProject(program, r, c);
-        if (read.resultsShown)
-            designAgain(program, read.resultsLeft, read.resultsTop);
-        return true;
+        const StoredProject stored = readStoredProject(r);
+        if (takeStoredProject(program, stored, c) && stored.whole) {
+            if (stored.state >= 1)
+                designAgain(program, stored.resultsPosition.first, stored.resultsPosition.second);
+            return true;
+        }
     } catch (const files::FileError&) {
     } catch (const files::RecordError&) {
-    } catch (const FieldRefused&) {
     } catch (const plat::RuntimeError&) {
     } catch (const std::out_of_range&) {
     } catch (const std::invalid_argument&) {

@@ -14,12 +14,13 @@ class mitoitus;
 // there as it was. Returns whether the file was written.
 bool SaveProjectFile(Program& program);
 
-// Reads projectPath into the fields, record by record, moves the windows to
-// the stored positions and runs the design again when the results were shown
-// at saving. A file that is not a project file is refused with message 1000
-// and changes nothing; any other fault stops the reading with message 1058 and
-// the number of records read, and the fields read so far keep their values.
-// Returns whether the whole file was read.
+// Reads projectPath, moves the windows to the stored positions, writes the
+// fields read into the windows (WriteDesignFields, in the order of the
+// records) and runs the design again when the results were shown at saving.
+// A file that is not a project file is refused with message 1000 and changes
+// nothing; any other fault stops the reading with message 1058 and the number
+// of records read, and the fields read before it keep their values. Returns
+// whether the whole file was read.
 bool OpenProjectFile(Program& program);
 
 // The text fields whose texts go to the project file refuse a double quote,
