@@ -2,6 +2,7 @@
 
 #include "calc/DesignConstants.h"
 #include "calc/SheetProfile.h"
+#include "calc/SheetSection.h"
 #include "platform/RuntimeError.h"
 #include "platform/locale/Format.h"
 
@@ -201,7 +202,7 @@ void DesignCalculation::spanInputs(int i)
     if (in.bondLengthsGiven)
         section.givenBondLength[i] = s.bondLength;
 
-    results.sheetArea[i] = checked(coreThickness * p.areaTerm / p.areaCore);
+    results.sheetArea[i] = checked(SheetArea(in.sheetProfile, coreThickness));
 
     section.sheetDesignStrength[i] = checked(in.sheetYieldStrength / kGammaAp);
     section.reinforcementDesignStrength[i] = checkedDiv(in.barYieldStrength, in.barPartialFactor);

@@ -4,8 +4,9 @@
 // keeps no other copy; the glue that starts a run fills this record from the
 // windows, and writes back the few corrections the run makes (see InputCheck.h
 // and CreepShrinkage.h). The positions of the lists that a project file stores
-// by position are here too (the `...Position` members), read by no formula. The comment of a field gives the unit of its number
-// first, - for a number without one.
+// by position are here too (the `...Position` members), read by no formula.
+// The comment of a field gives the unit of its number first, - for a number
+// without one.
 #include <array>
 #include <string>
 

@@ -19,8 +19,6 @@ double fieldNumber(const std::string& text)
 
 namespace {
 
-double number(const std::string& text) { return fieldNumber(text); }
-
 // The number formed by the leading characters of a text, 0 when they form none.
 double leadingNumber(const std::string& text)
 {
@@ -62,46 +60,46 @@ DesignInputs ConvertDesignInputs(const DesignFields& fields)
     DesignInputs in;
     in.spanCount = fields.spanCount;
     in.sheetProfile = g.sheetProfile;
-    in.deadLoadFactor = number(g.omapainovarmuus);
-    in.liveLoadFactor = number(g.hyötyvarmuus);
-    in.bondFactor = number(g.Tartuntavarmuus);
-    in.fireLoadFactor = number(g.palovarmuus);
-    in.finalCreep = number(g.viruma);
-    in.finalShrinkage = number(g.kutistuma);
-    in.sheetYieldStrength = number(g.teräslaatu);
-    in.concreteStrength = number(g.betonilaatu);
-    in.concretePartialFactor = number(g.betoninvarmuus);
-    in.nominalSheetThickness = number(g.levypaksuus);
-    in.barYieldStrength = number(g.lisäteräs);
-    in.barPartialFactor = number(g.lisäteräsvarmuus);
+    in.deadLoadFactor = fieldNumber(g.omapainovarmuus);
+    in.liveLoadFactor = fieldNumber(g.hyötyvarmuus);
+    in.bondFactor = fieldNumber(g.Tartuntavarmuus);
+    in.fireLoadFactor = fieldNumber(g.palovarmuus);
+    in.finalCreep = fieldNumber(g.viruma);
+    in.finalShrinkage = fieldNumber(g.kutistuma);
+    in.sheetYieldStrength = fieldNumber(g.teräslaatu);
+    in.concreteStrength = fieldNumber(g.betonilaatu);
+    in.concretePartialFactor = fieldNumber(g.betoninvarmuus);
+    in.nominalSheetThickness = fieldNumber(g.levypaksuus);
+    in.barYieldStrength = fieldNumber(g.lisäteräs);
+    in.barPartialFactor = fieldNumber(g.lisäteräsvarmuus);
     in.bondLengthsGiven = fields.muuta > 0;
-    in.barDistance = number(fields.kenttäsijainti.substr(0, prefixBytes(fields.kenttäsijainti, 2)));
-    in.stripWidth = number(g.laattakaistanleveys);
-    in.propRailWidth = number(g.tukileveys);
-    in.propSafetyFactor = number(g.työtuki);
-    in.propDeflectionRatio = number(g.tukitaipuma);
+    in.barDistance = fieldNumber(fields.kenttäsijainti.substr(0, prefixBytes(fields.kenttäsijainti, 2)));
+    in.stripWidth = fieldNumber(g.laattakaistanleveys);
+    in.propRailWidth = fieldNumber(g.tukileveys);
+    in.propSafetyFactor = fieldNumber(g.työtuki);
+    in.propDeflectionRatio = fieldNumber(g.tukitaipuma);
 
     const int n = fields.spanCount;
     for (int i = 0; i < n && i < kMaxSpans; ++i) {
         const SpanFields& f = fields.spans[i];
         SpanInputs& s = in.spans[i];
         s.fireTimePosition = f.palonkestoaika;
-        s.length = number(f.jannemitta);
+        s.length = fieldNumber(f.jannemitta);
         if (in.bondLengthsGiven)
-            s.bondLength = number(f.LCPM);
-        s.slabThickness = number(f.laatanpaksuus);
-        s.deflectionLimitRatio = number(f.sallittutaipuma);
-        s.liveLoad = number(f.hyötykuorma);
-        s.screedThickness = number(f.pintalaatanpaksuus);
-        s.longTermSharePercent = number(f.pitkäaikaisosuus);
-        s.spanBarArea = number(f.kenttäteräs);
+            s.bondLength = fieldNumber(f.LCPM);
+        s.slabThickness = fieldNumber(f.laatanpaksuus);
+        s.deflectionLimitRatio = fieldNumber(f.sallittutaipuma);
+        s.liveLoad = fieldNumber(f.hyötykuorma);
+        s.screedThickness = fieldNumber(f.pintalaatanpaksuus);
+        s.longTermSharePercent = fieldNumber(f.pitkäaikaisosuus);
+        s.spanBarArea = fieldNumber(f.kenttäteräs);
         s.spanBarDiameter = s.spanBarArea > 0 ? barDiameter(f.kenttänimi, fields.barSeparator) : 0;
         if (f.palonkestoaika > 0)
-            s.fireLiveLoad = number(f.palokuorma);
+            s.fireLiveLoad = fieldNumber(f.palokuorma);
     }
     for (int k = 0; k + 1 < n && k < kMaxSpans - 1; ++k) {
         SupportInputs& s = in.supports[k];
-        s.barArea = number(fields.supports[k].tukiteräs);
+        s.barArea = fieldNumber(fields.supports[k].tukiteräs);
         s.barDiameter = s.barArea > 0 ? barDiameter(fields.supports[k].tukinimi, fields.barSeparator) : 0;
     }
     return in;

@@ -193,8 +193,8 @@ SheetSectionValues CastingSheetValues(short sheetProfile, double nominalThicknes
                                       double gamma)
 {
     SheetSectionValues values{};
-    ComputeSheetProperties(values, sheetProfile == 0 ? 45 : 93, sheetCoreThickness(nominalThickness), fy, railWidth,
-                           gamma);
+    ComputeSheetProperties(values, sheetProfileConstants(sheetProfile).height, sheetCoreThickness(nominalThickness), fy,
+                           railWidth, gamma);
     return values;
 }
 

@@ -27,9 +27,9 @@ struct FieldsWritten {
 // maaritaviruma, viruma, kutistuma, tukileveys, työtuki, tukitaipuma,
 // omapainovarmuus, palovarmuus, hyötyvarmuus; one step that switches every
 // same-for-all flag off, so that the spans take their own values; for each
-// of the value's spanCount spans jannemitta, laatanpaksuus, hyötykuorma, pitkäaikaisosuus,
-// pintalaatanpaksuus, the positions of sallittutaipuma and palonkestoaika,
-// palokuorma; the nine flags; the position of kenttäsijainti; for each span
+// of the value's spanCount spans jannemitta, laatanpaksuus, hyötykuorma,
+// pitkäaikaisosuus, pintalaatanpaksuus, the positions of sallittutaipuma and
+// palonkestoaika, palokuorma; the nine flags; the position of kenttäsijainti; for each span
 // the position of kenttäteräs and, but after the last span, of tukiteräs;
 // muuta, which empties and greys the bond lengths when it is 0 and otherwise
 // switches their flag off; when muuta is 1 the bond length of each span, and
