@@ -48,16 +48,6 @@ std::string fixedOf(const std::string& text)
     }
 }
 
-// Bars of a span: its bar area is a number above 0 ("0" is the list's no-bars item).
-bool barsGiven(const std::string& area)
-{
-    try {
-        return calc::fieldNumber(area) > 0;
-    } catch (const calc::ConversionError&) {
-        return false;
-    }
-}
-
 // The fire resistance time of a list position, as the list shows it.
 std::string fireTimeText(int position)
 {
@@ -187,7 +177,7 @@ private:
         p_.setCurrentY(p_.currentY() + h10_);
         bool spanBars = false;
         for (int k = 0; k < 4; ++k)
-            spanBars = spanBars || barsGiven(fields_.spans[k].kenttäteräs);
+            spanBars = spanBars || fields_.spans[k].kenttäteräsPosition > 0;
         if (spanBars)
             stepLine(h10_, 0, {text(615) + " " + fields_.kenttäsijainti});
     }

@@ -303,13 +303,21 @@ void CommandButton::userClicked()
 
 // Containers ----------------------------------------------------------------
 
+namespace {
+
+// The part of an area, in the coordinates of a control that holds others,
+// that is shown: what lies within the control, and within its containers.
+Area shownPartIn(const Control& box, const Area& area)
+{
+    const Area inside = area.within(Area::of(0, 0, box.width(), box.height())).movedBy(box.left(), box.top());
+    return inside.empty() ? inside : box.container().shownPart(inside);
+}
+
+}  // namespace
+
 ContainerControl::ContainerControl(Container& container) : Control(container) {}
 
-Area ContainerControl::shownPart(const Area& area) const
-{
-    const Area inside = area.within(Area::of(0, 0, width(), height())).movedBy(left(), top());
-    return inside.empty() ? inside : container().shownPart(inside);
-}
+Area ContainerControl::shownPart(const Area& area) const { return shownPartIn(*this, area); }
 
 Frame::Frame(Container& container) : Coloured(container, Colour::buttonFace())
 {
@@ -492,11 +500,7 @@ bool TabPage::effectivelyEnabled() const
     return owner_.effectivelyEnabled();
 }
 
-Area TabPage::shownPart(const Area& area) const
-{
-    const Area inside = area.within(Area::of(0, 0, owner_.width(), owner_.height())).movedBy(owner_.left(), owner_.top());
-    return inside.empty() ? inside : owner_.container().shownPart(inside);
-}
+Area TabPage::shownPart(const Area& area) const { return shownPartIn(owner_, area); }
 
 Font TabPage::effectiveFont() const
 {
